@@ -1,15 +1,13 @@
 #include "jugador.h"
 
-#include "lectura.h"
-
 namespace quelva::banco {
 
 namespace {
 
 constexpr int kSuma = 15;
 
-int NumeroDeTag(const Playing& juego, const std::string& tag) {
-  const int idx = LeeEntero(tag);
+int NumeroDeCarta(const Playing& juego, const ImagenCarta& c) {
+  const int idx = c.Indice;
   return idx >= 1 && idx <= classnaipe::kCantCartas ? juego.naipe().Mazo_Numero(idx) : 0;
 }
 
@@ -24,7 +22,7 @@ void LeeMesa(const Playing& juego, Mesa_& m) {
   m.n = static_cast<int>(mesa.size());
   for (int p = 0; p < m.n; ++p) {
     m.visible[p] = mesa[static_cast<std::size_t>(p)].Visible;
-    m.numero[p] = m.visible[p] ? NumeroDeTag(juego, mesa[static_cast<std::size_t>(p)].Tag) : 0;
+    m.numero[p] = m.visible[p] ? NumeroDeCarta(juego, mesa[static_cast<std::size_t>(p)]) : 0;
   }
 }
 
@@ -48,7 +46,7 @@ void Subconjuntos(const Mesa_& m, int desde, int falta, std::vector<int>& sel, F
 
 }  // namespace
 
-int NumeroDe(const Playing& juego, Ranura r) { return NumeroDeTag(juego, juego.tablero().Tag(r)); }
+int NumeroDe(const Playing& juego, Ranura r) { return NumeroDeCarta(juego, juego.tablero().Img(r)); }
 
 void EligeVoraz(const Playing& juego, Jugada& jugada) {
   const Tablero& t = juego.tablero();
@@ -141,7 +139,7 @@ void Realiza(Playing& juego, const Jugada& jugada) {
   }
   juego.Verifica(Humano(jugada.mano), "p");
   for (int p : jugada.mesa) juego.Verifica(Mesa(p), "m");
-  juego.Levanta(owner::kPlayer2);
+  juego.Levanta(TextoDeDuenio(Duenio::Player2));
 }
 
 const Jugada& JugadorAlAzar::Elige(const Playing& juego) {

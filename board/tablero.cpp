@@ -1,19 +1,81 @@
 #include "tablero.h"
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
+
+#include "val.h"
 
 namespace quelva {
 
+namespace {
+
+// Whether the text at p starts with v. The texts are a few characters long:
+// a loop beats a call.
+bool Empieza(const char* p, std::string_view v) {
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (p[i] != v[i]) return false;
+  return true;
+}
+
+// Picture paths of one folder share all but their file names, and those
+// differ near the end: the last eight characters are compared first, in one
+// go.
+bool MismaRuta(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < sizeof(std::uint64_t)) return std::memcmp(a.data(), b.data(), n) == 0;
+  std::uint64_t x, y;
+  std::memcpy(&x, a.data() + n - sizeof x, sizeof x);
+  std::memcpy(&y, b.data() + n - sizeof y, sizeof y);
+  return x == y && std::memcmp(a.data(), b.data(), n - sizeof x) == 0;
+}
+
+// Sets a text to v; false when it held v already. Alias-safe.
+bool Pone(std::string& campo, std::string_view v) {
+  if (campo.size() == v.size() && Empieza(campo.data(), v)) return false;
+  campo.assign(v.data(), v.size());
+  return true;
+}
+
+// As Pone, for a text that does not lie in campo. Tags and totals are a
+// digit or two and change many times a hand: they are written in place,
+// without a call into the library.
+inline bool PoneCorto(std::string& campo, std::string_view v) {
+  if (campo.size() == v.size() && Empieza(campo.data(), v)) return false;
+  campo.clear();
+  for (char ch : v) campo.push_back(ch);
+  return true;
+}
+
+// As Pone, for a label joined from parts, without building the whole first
+// when it holds it already.
+bool Pone(std::string& campo, std::string_view a, std::string_view b, std::string_view c) {
+  if (b.empty() && c.empty()) return Pone(campo, a);
+  const std::size_t n = a.size() + b.size() + c.size();
+  if (campo.size() == n && Empieza(campo.data(), a) && Empieza(campo.data() + a.size(), b) &&
+      Empieza(campo.data() + a.size() + b.size(), c))
+    return false;
+  std::string nuevo;
+  nuevo.reserve(n);
+  nuevo.append(a).append(b).append(c);
+  campo.swap(nuevo);
+  return true;
+}
+
+}  // namespace
+
 ImagenCarta Tablero::NuevaMesa() {
   ImagenCarta m;
-  m.Tag = "1";
+  m.Tag.Asigna("1");
+  m.Indice = 1;
   m.Top = top::kMesaReposo;
   return m;
 }
 
 Tablero::Tablero() {
-  for (auto& c : cpu_) { c.Tag = "3"; c.Top = top::kCpu; }
-  for (auto& c : humano_) { c.Tag = "3"; c.Top = top::kHumanoReposo; }
+  for (auto& c : cpu_) { c.Tag.Asigna("3"); c.Indice = 3; c.Top = top::kCpu; }
+  for (auto& c : humano_) { c.Tag.Asigna("3"); c.Indice = 3; c.Top = top::kHumanoReposo; }
   mesa_.assign(kMesaBase, NuevaMesa());
   sumando_.Visible = true;
 }
@@ -22,39 +84,53 @@ void Tablero::Reinicia() {
   ObservadorTablero* obs = obs_;
   *this = Tablero();
   obs_ = obs;
-  if (obs_) obs_->Cambio(Elemento::Todo, {});
-}
-
-ImagenCarta& Tablero::img(Ranura r) {
-  switch (r.fila) {
-    case Fila::Cpu: return cpu_.at(static_cast<std::size_t>(r.pos));
-    case Fila::Humano: return humano_.at(static_cast<std::size_t>(r.pos));
-    case Fila::Mesa: break;
-  }
-  return mesa_.at(static_cast<std::size_t>(r.pos));
-}
-
-const ImagenCarta& Tablero::img(Ranura r) const {
-  return const_cast<Tablero*>(this)->img(r);
+  avisa(Elemento::Todo, {});
 }
 
 void Tablero::AseguraMesa(int pos) {
   if (pos >= kMesaMax) throw std::out_of_range("posicion de mesa");
   if (pos < CantMesa()) return;
   mesa_.resize(static_cast<std::size_t>(pos) + 1, NuevaMesa());
-  if (obs_) obs_->Cambio(Elemento::MesaCrece, Mesa(pos));
+  avisa(Elemento::MesaCrece, Mesa(pos));
 }
 
 void Tablero::RecortaMesa() {
   auto n = mesa_.size();
   while (n > kMesaBase && !mesa_[n - 1].Visible) --n;
   if (n == mesa_.size()) return;
+  // A hidden position may still stand raised or marked; its bit goes with it.
+  fueraMesa_ &= (std::uint64_t{1} << n) - 1;
   mesa_.resize(n);
-  if (obs_) obs_->Cambio(Elemento::MesaCrece, Mesa(static_cast<int>(n) - 1));
+  avisa(Elemento::MesaCrece, Mesa(static_cast<int>(n) - 1));
 }
 
 void Tablero::PonerTag(Ranura r, std::string t) {
-  cambia(img(r).Tag, std::move(t), Elemento::Carta, r);
+  ImagenCarta& c = img(r);
+  if (!c.Tag.Asigna(t)) return;
+  c.Indice = ValEntero(c.Tag);
+  avisa(Elemento::Carta, r);
+}
+
+void Tablero::PonerIndice(Ranura r, int k) {
+  ImagenCarta& c = img(r);
+  if (!c.Tag.AsignaNumero(k)) return;
+  c.Indice = k;
+  avisa(Elemento::Carta, r);
+}
+
+void Tablero::CopiarTag(Ranura destino, Ranura origen) {
+  const ImagenCarta& o = img(origen);
+  ImagenCarta& d = img(destino);
+  if (&o == &d || !d.Tag.Asigna(o.Tag)) return;
+  d.Indice = o.Indice;
+  avisa(Elemento::Carta, destino);
+}
+
+void Tablero::CopiarPicture(Ranura r, const std::string& p) {
+  std::string& campo = img(r).Picture;
+  if (MismaRuta(campo, p)) return;
+  campo = p;
+  avisa(Elemento::Carta, r);
 }
 
 void Tablero::PonerPicture(Ranura r, std::string p) {
@@ -70,15 +146,31 @@ void Tablero::PonerSumando(std::string caption, std::string tag) {
   cambia(sumando_.Caption, std::move(caption), Elemento::Sumando, {});
 }
 
+void Tablero::PonerSumando(int total) {
+  char buf[12];
+  const std::string_view texto(buf, EscribeEntero(buf, total));
+  PoneCorto(sumando_.Tag, texto);
+  if (PoneCorto(sumando_.Caption, texto)) avisa(Elemento::Sumando, {});
+}
+
+void Tablero::VaciaSumando() {
+  PoneCorto(sumando_.Tag, "0");
+  if (PoneCorto(sumando_.Caption, {})) avisa(Elemento::Sumando, {});
+}
+
 void Tablero::PonerSumandoCaption(std::string caption) {
   cambia(sumando_.Caption, std::move(caption), Elemento::Sumando, {});
+}
+
+void Tablero::PonerCartel(std::string_view a, std::string_view b, std::string_view c) {
+  if (Pone(cartel_, a, b, c)) avisa(Elemento::Cartel, {});
 }
 
 void Tablero::PonerNombres(const std::string& n) {
   if (namelbl_ == n && label2_ == n) return;
   namelbl_ = n;
   label2_ = n;
-  if (obs_) obs_->Cambio(Elemento::Nombres, {});
+  avisa(Elemento::Nombres, {});
 }
 
 bool RanuraDeNumero(int numero, Ranura& r) {

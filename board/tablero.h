@@ -7,7 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "texto_tag.h"
 
 namespace quelva {
 
@@ -66,10 +69,13 @@ class ObservadorTablero {
 struct ImagenCarta {
   bool Visible = false;
   bool Enabled = false;
-  std::string Tag;
+  TextoTag Tag;
   int Top = 0;
   std::string Picture;  // path of the loaded picture; empty while none
   int Marca = 0;        // the slot's selection mark, 0 or 1
+  // The number the tag holds as the game reads it (ValEntero of Tag), kept
+  // with every change of the tag: a hand reads it some hundreds of times.
+  int Indice = 0;
 };
 
 struct Etiqueta {
@@ -83,6 +89,7 @@ class Tablero {
   static constexpr int kMano = 3;
   static constexpr int kMesaBase = 8;    // table positions 0..7
   static constexpr int kMesaMax = 40;    // never more than the deck
+  static_assert(kMesaMax <= 64, "a bit for each table position");
 
   Tablero();
 
@@ -100,19 +107,51 @@ class Tablero {
   const ImagenCarta& Img(Ranura r) const { return img(r); }
   bool Visible(Ranura r) const { return img(r).Visible; }
   bool Enabled(Ranura r) const { return img(r).Enabled; }
-  const std::string& Tag(Ranura r) const { return img(r).Tag; }
+  std::string Tag(Ranura r) const { return img(r).Tag.str(); }
   int Top(Ranura r) const { return img(r).Top; }
   const std::string& Picture(Ranura r) const { return img(r).Picture; }
   int Marca(Ranura r) const { return img(r).Marca; }
 
-  void Mostrar(Ranura r, bool v) { cambia(img(r).Visible, v, Elemento::Carta, r); }
+  void Mostrar(Ranura r, bool v) {
+    ImagenCarta& c = img(r);
+    if (c.Visible == v) return;
+    c.Visible = v;
+    if (r.fila == Fila::Cpu) anotaReverso(r.pos);
+    avisa(Elemento::Carta, r);
+  }
   void Habilitar(Ranura r, bool v) { cambia(img(r).Enabled, v, Elemento::Carta, r); }
   void PonerTag(Ranura r, std::string t);
-  void PonerTop(Ranura r, int t) { cambia(img(r).Top, t, Elemento::Carta, r); }
+  // The tag set to card number k, written as std::to_string(k) writes it.
+  void PonerIndice(Ranura r, int k);
+  // The tag of origen copied to destino.
+  void CopiarTag(Ranura destino, Ranura origen);
+  void PonerTop(Ranura r, int t) {
+    ImagenCarta& c = img(r);
+    if (c.Top == t) return;
+    c.Top = t;
+    anota(r, c);
+    avisa(Elemento::Carta, r);
+  }
   void PonerPicture(Ranura r, std::string p);
-  void PonerMarca(Ranura r, int m) { cambia(img(r).Marca, m, Elemento::Marca, r); }
+  void PonerMarca(Ranura r, int m) {
+    ImagenCarta& c = img(r);
+    if (c.Marca == m) return;
+    c.Marca = m;
+    anota(r, c);
+    avisa(Elemento::Marca, r);
+  }
   // As PonerPicture, but the path is copied into the slot's own buffer.
-  void CopiarPicture(Ranura r, const std::string& p) { cambia(img(r).Picture, p, Elemento::Carta, r); }
+  void CopiarPicture(Ranura r, const std::string& p);
+
+  // The slots that stand away from their row's resting top or are marked:
+  // bit j for table position j, and in FueraManos bit i for the human's slot
+  // i and bit kMano + i for the computer's. The tidy-ups and the take of
+  // every turn visit only these instead of every slot.
+  std::uint64_t FueraMesa() const { return fueraMesa_; }
+  unsigned FueraManos() const { return fueraManos_; }
+  static int TopReposo(Fila f) {
+    return f == Fila::Mesa ? top::kMesaReposo : f == Fila::Humano ? top::kHumanoReposo : top::kCpu;
+  }
 
   // Whole rows at once, for loops that look at every slot of a row.
   const std::array<ImagenCarta, kMano>& FilaCpu() const { return cpu_; }
@@ -121,7 +160,15 @@ class Tablero {
 
   // --- card backs over the computer's hand
   bool ReversoVisible(int i) const { return reversoVisible_[i]; }
-  void MostrarReverso(int i, bool v) { cambia(reversoVisible_[i], v, Elemento::Reverso, Cpu(i)); }
+  void MostrarReverso(int i, bool v) {
+    if (reversoVisible_[i] == v) return;
+    reversoVisible_[i] = v;
+    anotaReverso(i);
+    avisa(Elemento::Reverso, Cpu(i));
+  }
+  // The computer's slots whose back still shows over no card, bit i for
+  // slot i: what every tidy-up hides.
+  unsigned ReversosSinCarta() const { return reversosSinCarta_; }
   // Picture of the backs; empty means the built-in back.
   const std::string& ReversoPicture(int i) const { return reversoPicture_[i]; }
   void PonerReversoPicture(int i, std::string p);
@@ -129,13 +176,19 @@ class Tablero {
   // --- labels and button
   const Etiqueta& SumandoLbl() const { return sumando_; }
   void PonerSumando(std::string caption, std::string tag);
+  // Caption and tag both set to the total, written as std::to_string writes it.
+  void PonerSumando(int total);
+  // As PonerSumando("", "0"): the indicator as every tidy-up leaves it.
+  void VaciaSumando();
   void PonerSumandoCaption(std::string caption);
   void PonerSumandoTag(std::string tag) { sumando_.Tag = std::move(tag); }
   void MostrarSumando(bool v) { cambia(sumando_.Visible, v, Elemento::Sumando, {}); }
 
   const std::string& cartellbl() const { return cartel_; }
   void PonerCartel(std::string t) { cambia(cartel_, std::move(t), Elemento::Cartel, {}); }
-  void PonerCartel(const char* t) { cambia(cartel_, t, Elemento::Cartel, {}); }
+  void PonerCartel(const char* t) { PonerCartel(std::string_view(t), {}, {}); }
+  // The caption joined from its parts, without building the whole first.
+  void PonerCartel(std::string_view a, std::string_view b, std::string_view c = {});
   const std::string& puntajeP1Lbl() const { return puntajeP1_; }
   void PonerPuntajeP1(std::string t) { cambia(puntajeP1_, std::move(t), Elemento::PuntajeP1, {}); }
   const std::string& puntajeP2Lbl() const { return puntajeP2_; }
@@ -163,13 +216,40 @@ class Tablero {
   void MostrarVentana() { cambia(ventana_, true, Elemento::Ventana, {}); }
 
  private:
-  ImagenCarta& img(Ranura r);
-  const ImagenCarta& img(Ranura r) const;
+  ImagenCarta& img(Ranura r) {
+    switch (r.fila) {
+      case Fila::Cpu: return cpu_.at(static_cast<std::size_t>(r.pos));
+      case Fila::Humano: return humano_.at(static_cast<std::size_t>(r.pos));
+      case Fila::Mesa: break;
+    }
+    return mesa_.at(static_cast<std::size_t>(r.pos));
+  }
+  const ImagenCarta& img(Ranura r) const { return const_cast<Tablero*>(this)->img(r); }
+  void avisa(Elemento e, Ranura r) {
+    if (obs_) obs_->Cambio(e, r);
+  }
+  void anotaReverso(int i) {
+    const unsigned bit = 1u << i;
+    const bool suelto = !cpu_[static_cast<std::size_t>(i)].Visible && reversoVisible_[i];
+    reversosSinCarta_ = suelto ? reversosSinCarta_ | bit : reversosSinCarta_ & ~bit;
+  }
+  // Keeps the slot's bit of FueraMesa or FueraManos after a change of its
+  // top or mark.
+  void anota(Ranura r, const ImagenCarta& c) {
+    const bool fuera = c.Top != TopReposo(r.fila) || c.Marca != 0;
+    if (r.fila == Fila::Mesa) {
+      const std::uint64_t bit = std::uint64_t{1} << r.pos;
+      fueraMesa_ = fuera ? fueraMesa_ | bit : fueraMesa_ & ~bit;
+    } else {
+      const unsigned bit = 1u << (r.fila == Fila::Humano ? r.pos : kMano + r.pos);
+      fueraManos_ = fuera ? fueraManos_ | bit : fueraManos_ & ~bit;
+    }
+  }
   template <class T, class U>
   void cambia(T& campo, U&& valor, Elemento e, Ranura r) {
     if (campo == valor) return;
     campo = std::forward<U>(valor);
-    if (obs_) obs_->Cambio(e, r);
+    avisa(e, r);
   }
   static ImagenCarta NuevaMesa();
 
@@ -191,6 +271,9 @@ class Tablero {
   std::string reversoTag_;
   bool statusBar_ = false;
   bool ventana_ = false;
+  std::uint64_t fueraMesa_ = 0;
+  unsigned fueraManos_ = 0;
+  unsigned reversosSinCarta_ = (1u << kMano) - 1;  // hidden slots, backs shown
   ObservadorTablero* obs_ = nullptr;
 };
 

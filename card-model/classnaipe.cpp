@@ -1,11 +1,11 @@
 #include "classnaipe.h"
 
-#include <sys/stat.h>
-
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
 #include "cp1252.h"
+#include "firma_archivo.h"
 #include "ruta.h"
 
 namespace quelva {
@@ -26,39 +26,53 @@ Archivo AbreNaipe(const std::string& ruta) {
   return f;
 }
 
-// The picture paths of the last card-index file read, and who that file
-// was. A new hand needs one look at the file instead of reading it again;
-// a file that is gone, replaced, touched or changed is read afresh, so every
+// The picture paths of the last card-index file read, and the signature of
+// that file. A new hand needs one look at the file instead of reading it
+// again; a file that is gone, replaced, touched or changed, or that had
+// changed too shortly before it was read to tell, is read afresh, so every
 // failure is found exactly as before.
-struct IdentidadNaipe {
-  dev_t dev = 0;
-  ino_t ino = 0;
-  off_t tamanio = -1;
-  mode_t modo = 0;
-  timespec mtime{};
-  timespec ctime{};
-  bool operator==(const IdentidadNaipe& o) const {
-    return dev == o.dev && ino == o.ino && tamanio == o.tamanio && modo == o.modo &&
-           mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
-           ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
-  }
-};
-
-IdentidadNaipe Identidad(const struct stat& st) {
-  return {st.st_dev, st.st_ino, st.st_size, st.st_mode, st.st_mtim, st.st_ctim};
-}
-
 struct NaipeLeido {
   bool valido = false;
+  bool asentado = false;
+  std::uint64_t lectura = 0;  // which reading, unique in the program
   std::string ruta;
   std::string carpeta;
-  IdentidadNaipe id;
+  FirmaArchivo firma;
   std::array<std::string, classnaipe::kCantCartas> imagenes;
 };
 
 thread_local NaipeLeido ultimoNaipe;
+std::atomic<std::uint64_t> lecturas{0};
+
+void LeeNaipe(NaipeLeido& leido, const std::string& ruta, const std::string& carpeta) {
+  leido.valido = false;
+  const timespec inicio = AhoraArchivos();
+  // One read of the whole file instead of forty opens: the same records,
+  // and any failure is still fatal before a single card is rebuilt.
+  unsigned char datos[classnaipe::kLargoRegistro * classnaipe::kCantCartas];
+  {
+    Archivo f = AbreNaipe(ruta);
+    if (!leido.firma.DeAbierto(::fileno(f.get()))) throw FalloNaipe("no se puede leer " + ruta);
+    if (std::fread(datos, 1, sizeof datos, f.get()) != sizeof datos)
+      throw FalloNaipe("archivo de naipes incompleto");
+  }
+  for (int i = 0; i < classnaipe::kCantCartas; ++i)
+    leido.imagenes[static_cast<std::size_t>(i)] =
+        UnirRuta(carpeta, NombreDeRegistro(datos + classnaipe::kLargoRegistro * i));
+  leido.ruta = ruta;
+  leido.carpeta = carpeta;
+  leido.asentado = leido.firma.Asentada(inicio);
+  leido.lectura = ++lecturas;
+  leido.valido = true;
+}
 
 }  // namespace
+
+const std::string& TextoDeDuenio(Duenio d) {
+  static const std::string kTextos[] = {"", owner::kNinguno, owner::kLaMesa, owner::kPlayer1,
+                                        owner::kPlayer2, ""};
+  return kTextos[static_cast<std::size_t>(d)];
+}
 
 const char* PaloDeIndice(int i) {
   if (i <= 10) return "espada";
@@ -76,14 +90,22 @@ std::string NombreDeRegistro(const unsigned char* registro) {
 classnaipe::classnaipe(std::string rutaNaipe, std::string carpeta)
     : RutaNaipe_(std::move(rutaNaipe)), Carpeta_(std::move(carpeta)) {}
 
-CartaMazo& classnaipe::carta(int i) {
-  if (i < 1 || i > kCantCartas) throw ErrorRango(i);
-  return Mazo_[static_cast<std::size_t>(i - 1)];
+void classnaipe::FueraDeRango(int i) { throw ErrorRango(i); }
+
+void classnaipe::aMazo_Palo(int i, std::string modifica) {
+  palo_[Lugar(i)] = std::move(modifica);
+  lecturaMazo_ = 0;
 }
 
-const CartaMazo& classnaipe::carta(int i) const {
-  if (i < 1 || i > kCantCartas) throw ErrorRango(i);
-  return Mazo_[static_cast<std::size_t>(i - 1)];
+void classnaipe::aMazo_Imagen(int i, std::string modifica) {
+  imagen_[Lugar(i)] = std::move(modifica);
+  lecturaMazo_ = 0;
+}
+
+void classnaipe::aMazo_Duenio(int i, std::string_view modifica) {
+  const auto k = Lugar(i);
+  duenio_[k] = DuenioDeTexto(modifica);
+  if (duenio_[k] == Duenio::Otro) duenioOtro_[k].assign(modifica);
 }
 
 std::string classnaipe::LoadImage(int i) const {
@@ -98,34 +120,25 @@ std::string classnaipe::LoadImage(int i) const {
 
 void classnaipe::Setnaipe(Entero /*cant*/) {
   NaipeLeido& leido = ultimoNaipe;
-  struct stat st {};
-  if (::stat(RutaNaipe_.c_str(), &st) != 0) throw FalloNaipe("no se puede abrir " + RutaNaipe_);
-  if (!leido.valido || leido.ruta != RutaNaipe_ || leido.carpeta != Carpeta_ ||
-      !(leido.id == Identidad(st))) {
-    leido.valido = false;
-    // One read of the whole file instead of forty opens: the same records,
-    // and any failure is still fatal before a single card is rebuilt.
-    unsigned char datos[kLargoRegistro * kCantCartas];
-    {
-      Archivo f = AbreNaipe(RutaNaipe_);
-      if (::fstat(::fileno(f.get()), &st) != 0) throw FalloNaipe("no se puede leer " + RutaNaipe_);
-      if (std::fread(datos, 1, sizeof datos, f.get()) != sizeof datos)
-        throw FalloNaipe("archivo de naipes incompleto");
+  FirmaArchivo firma;
+  if (!firma.DeRuta(RutaNaipe_)) throw FalloNaipe("no se puede abrir " + RutaNaipe_);
+  if (!leido.valido || !leido.asentado || !(leido.firma == firma) || leido.ruta != RutaNaipe_ ||
+      leido.carpeta != Carpeta_)
+    LeeNaipe(leido, RutaNaipe_, Carpeta_);
+  // Suits and pictures only change with the file or through a writer; the
+  // forty paths are copied again only then.
+  if (lecturaMazo_ != leido.lectura) {
+    for (int i = 1; i <= kCantCartas; ++i) {
+      const auto k = static_cast<std::size_t>(i - 1);
+      imagen_[k] = leido.imagenes[k];
+      palo_[k] = PaloDeIndice(i);
     }
-    for (int i = 0; i < kCantCartas; ++i)
-      leido.imagenes[static_cast<std::size_t>(i)] =
-          UnirRuta(Carpeta_, NombreDeRegistro(datos + kLargoRegistro * i));
-    leido.ruta = RutaNaipe_;
-    leido.carpeta = Carpeta_;
-    leido.id = Identidad(st);
-    leido.valido = true;
+    lecturaMazo_ = leido.lectura;
   }
   for (int i = 1; i <= kCantCartas; ++i) {
-    CartaMazo& c = Mazo_[static_cast<std::size_t>(i - 1)];
-    c.Numero = static_cast<Entero>(((i - 1) % 10) + 1);
-    c.Duenio = owner::kNinguno;
-    c.Imagen = leido.imagenes[static_cast<std::size_t>(i - 1)];
-    c.Palo = PaloDeIndice(i);
+    const auto k = static_cast<std::size_t>(i - 1);
+    numero_[k] = static_cast<Entero>(((i - 1) % 10) + 1);
+    duenio_[k] = Duenio::Ninguno;
   }
 }
 

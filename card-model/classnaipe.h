@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quelva {
 
@@ -30,12 +32,27 @@ inline constexpr const char* kPlayer1 = "player1";  // the computer
 inline constexpr const char* kPlayer2 = "player2";  // the human
 }  // namespace owner
 
-struct CartaMazo {
-  Entero Numero = 0;
-  std::string Palo;
-  std::string Duenio;
-  std::string Imagen;
-};
+// The owners above, and the empty owner that the cards left on the table get
+// when nobody has taken since the game started. Every hand compares and
+// writes owners by the hundred, so the records hold them as a code; Otro
+// stands for any other text, which a record keeps as it was given.
+enum class Duenio : std::uint8_t { Vacio, Ninguno, LaMesa, Player1, Player2, Otro };
+
+inline Duenio DuenioDeTexto(std::string_view t) {
+  // Inlined, each code's length is known and a comparison is a load or two.
+  const auto es = [t](std::string_view codigo) {
+    return t.size() == codigo.size() && std::memcmp(t.data(), codigo.data(), codigo.size()) == 0;
+  };
+  if (t.empty()) return Duenio::Vacio;
+  if (es(owner::kNinguno)) return Duenio::Ninguno;
+  if (es(owner::kLaMesa)) return Duenio::LaMesa;
+  if (es(owner::kPlayer1)) return Duenio::Player1;
+  if (es(owner::kPlayer2)) return Duenio::Player2;
+  return Duenio::Otro;
+}
+
+// The text of a code; empty for Otro, whose text only its record knows.
+const std::string& TextoDeDuenio(Duenio d);
 
 // Deck and match record. Writers store what they are given without checks;
 // only the deck index is range-checked.
@@ -49,14 +66,21 @@ class classnaipe {
   // that the picture names are joined to.
   classnaipe(std::string rutaNaipe, std::string carpeta);
 
-  Entero Mazo_Numero(int i) const { return carta(i).Numero; }
-  const std::string& Mazo_Palo(int i) const { return carta(i).Palo; }
-  const std::string& Mazo_Duenio(int i) const { return carta(i).Duenio; }
-  const std::string& Mazo_Imagen(int i) const { return carta(i).Imagen; }
-  void aMazo_Numero(int i, Entero modifica) { carta(i).Numero = modifica; }
-  void aMazo_Palo(int i, std::string modifica) { carta(i).Palo = std::move(modifica); }
-  void aMazo_Duenio(int i, std::string modifica) { carta(i).Duenio = std::move(modifica); }
-  void aMazo_Imagen(int i, std::string modifica) { carta(i).Imagen = std::move(modifica); }
+  Entero Mazo_Numero(int i) const { return numero_[Lugar(i)]; }
+  const std::string& Mazo_Palo(int i) const { return palo_[Lugar(i)]; }
+  const std::string& Mazo_Duenio(int i) const {
+    const auto k = Lugar(i);
+    return duenio_[k] == Duenio::Otro ? duenioOtro_[k] : TextoDeDuenio(duenio_[k]);
+  }
+  const std::string& Mazo_Imagen(int i) const { return imagen_[Lugar(i)]; }
+  void aMazo_Numero(int i, Entero modifica) { numero_[Lugar(i)] = modifica; }
+  void aMazo_Palo(int i, std::string modifica);
+  void aMazo_Duenio(int i, std::string_view modifica);
+  void aMazo_Imagen(int i, std::string modifica);
+
+  // The owner of card i as a code, and writing one of the known owners.
+  Duenio Mazo_DuenioCodigo(int i) const { return duenio_[Lugar(i)]; }
+  void aMazo_Duenio(int i, Duenio modifica) { duenio_[Lugar(i)] = modifica; }
 
   Entero LaMano() const { return LaMano_; }
   const std::string& Nombrejugador() const { return Nombrejugador_; }
@@ -78,17 +102,31 @@ class classnaipe {
   std::string LoadImage(int i) const;
 
   // Rebuilds the 40 card records in deck order; match fields are untouched.
-  // The card-index file is read once per call. Throws FalloNaipe.
+  // The card-index file is looked at on every call and read again whenever
+  // it may have changed. Throws FalloNaipe.
   void Setnaipe(Entero cant);
 
   const std::string& RutaNaipe() const { return RutaNaipe_; }
   const std::string& Carpeta() const { return Carpeta_; }
 
  private:
-  CartaMazo& carta(int i);
-  const CartaMazo& carta(int i) const;
+  [[noreturn]] static void FueraDeRango(int i);
+  // Where card i lies in the arrays below; throws ErrorRango outside 1..40.
+  static std::size_t Lugar(int i) {
+    if (i < 1 || i > kCantCartas) FueraDeRango(i);
+    return static_cast<std::size_t>(i - 1);
+  }
 
-  std::array<CartaMazo, kCantCartas> Mazo_{};
+  template <class T>
+  using PorCarta = std::array<T, kCantCartas>;
+  PorCarta<Entero> numero_{};
+  PorCarta<Duenio> duenio_{};  // all Vacio
+  PorCarta<std::string> duenioOtro_{};  // the text of an owner coded Otro
+  PorCarta<std::string> palo_{};
+  PorCarta<std::string> imagen_{};
+  // Which reading of the card-index file the suits and pictures were built
+  // from; 0 once a writer has changed one of them.
+  std::uint64_t lecturaMazo_ = 0;
   std::string RutaNaipe_;
   std::string Carpeta_;
   Entero LaMano_ = 0;

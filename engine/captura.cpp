@@ -1,7 +1,7 @@
 // Taking cards that add up to 15, and the sweep.
-#include <algorithm>
+#include <bit>
+#include <cstdint>
 
-#include "lectura.h"
 #include "mensajes.h"
 #include "playing.h"
 
@@ -12,11 +12,12 @@ Entero MasUno(Entero v) { return v < 32767 ? static_cast<Entero>(v + 1) : v; }
 }  // namespace
 
 void Playing::Levanta(const std::string& duenio) {
+  const Duenio codigo = DuenioDeTexto(duenio);
   if (Suma() != 15) {
     io_.MsgBox(msg::kSumar15, Botones::Aceptar, Icono::Informacion, "");
     return;
   }
-  if (duenio != owner::kPlayer1) {
+  if (codigo != Duenio::Player1) {
     bool propia = false;
     for (int i = 0; i < Tablero::kMano; ++i) propia = propia || tablero_.Marca(Humano(i)) == 1;
     if (!propia) {
@@ -27,13 +28,18 @@ void Playing::Levanta(const std::string& duenio) {
   auto toma = [&](const ImagenCarta& c, Ranura r) {
     if (c.Marca != 1) return;
     tablero_.Mostrar(r, false);
-    AsignoANaipe(LeeEntero(c.Tag), duenio);
+    AsignoANaipe(c.Indice, codigo, duenio);
   };
   const auto& mesa = tablero_.FilaMesa();
   const auto& humano = tablero_.FilaHumano();
   const auto& cpu = tablero_.FilaCpu();
-  const int n = std::max(tablero_.CantMesa(), static_cast<int>(Tablero::kMano));
-  for (int i = 0; i < n; ++i) {
+  // A marked card is one the board knows to be out of rest: only the slot
+  // numbers that have one are visited, in the order of a walk over all.
+  const unsigned manos = tablero_.FueraManos();
+  constexpr unsigned kFila = (1u << Tablero::kMano) - 1;
+  std::uint64_t fuera = tablero_.FueraMesa() | ((manos | manos >> Tablero::kMano) & kFila);
+  for (; fuera != 0; fuera &= fuera - 1) {
+    const int i = std::countr_zero(fuera);
     const auto u = static_cast<std::size_t>(i);
     if (i < tablero_.CantMesa()) toma(mesa[u], Mesa(i));
     if (i < Tablero::kMano) {

@@ -1,8 +1,8 @@
 // The computer's move: the first take found by a fixed greedy search,
 // otherwise a drop of the card in its highest occupied slot.
+#include <bit>
 #include <cstdint>
 
-#include "lectura.h"
 #include "mensajes.h"
 #include "playing.h"
 
@@ -16,9 +16,9 @@ bool OchoOcupadas(const Tablero& t) {
   return true;
 }
 
-// The number Verifica adds for a card whose slot holds this tag.
-int NumeroDe(const Playing& p, const std::string& tag) {
-  const int idx = LeeEntero(tag);
+// The number Verifica adds for the card in this slot.
+int NumeroDe(const Playing& p, const ImagenCarta& c) {
+  const int idx = c.Indice;
   return idx >= 1 && idx <= classnaipe::kCantCartas ? p.naipe().Mazo_Numero(idx) : 0;
 }
 
@@ -79,15 +79,17 @@ Busqueda BuscaEnCifras(Playing& p) {
   const auto& mesa = t.FilaMesa();
   const auto& cpu = t.FilaCpu();
   const int cantMesa = t.CantMesa();
-  // The occupied table positions in slot order, and their numbers.
+  // The occupied table positions in slot order, and their numbers. Which
+  // positions are occupied is as random as the game: every position is
+  // written and only an occupied one is kept, without a branch.
   int pos[Tablero::kMesaMax];
   int num[Tablero::kMesaMax];
   int n = 0;
   for (int j = 0; j < cantMesa; ++j) {
     const ImagenCarta& m = mesa[static_cast<std::size_t>(j)];
-    if (!m.Visible) continue;
     pos[n] = j;
-    num[n++] = NumeroDe(p, m.Tag);
+    num[n] = NumeroDe(p, m);
+    n += m.Visible;
   }
   Busqueda b;
   for (int i = 0; i < Tablero::kMano && !b.encontrada; ++i) {
@@ -102,16 +104,18 @@ Busqueda BuscaEnCifras(Playing& p) {
     // table cards, each kept when the total with it stays at most 15, and 15
     // is tested after every table card offered. An empty starting slot makes
     // an attempt with the hand card alone.
-    const int c = NumeroDe(p, h.Tag);
+    // Whether a card is kept follows the cards dealt, which no branch
+    // predicts: it is worked out without one.
+    const int c = NumeroDe(p, h);
     const int base = c <= 15 ? c : 0;
-    b.habilita = b.habilita || c <= 15;
+    bool habilita = b.habilita || c <= 15;
     for (int s = 0; s < n && !b.encontrada; ++s) {
       int total = base;
       for (int k = s; k < n; ++k) {
-        if (total + num[k] <= 15) {
-          total += num[k];
-          b.habilita = true;
-        }
+        const int con = total + num[k];
+        const bool cabe = con <= 15;
+        total = cabe ? con : total;
+        habilita |= cabe;
         if (total == 15) {
           b.encontrada = true;
           b.mesa = pos[s];
@@ -119,6 +123,7 @@ Busqueda BuscaEnCifras(Playing& p) {
         }
       }
     }
+    b.habilita = habilita;
     if (!b.encontrada) b.mesa = cantMesa - 1;
   }
   p.EmprolijaDesktop();
@@ -130,7 +135,7 @@ Busqueda BuscaEnCifras(Playing& p) {
   // the table cards kept are marked, every table card offered stands raised
   // (a refused one is only lowered by AlineaMesa), and the indicator holds
   // the total.
-  const int c = NumeroDe(p, cpu[static_cast<std::size_t>(b.mano)].Tag);
+  const int c = NumeroDe(p, cpu[static_cast<std::size_t>(b.mano)]);
   int total = 0;
   if (c <= 15) {
     tab.PonerMarca(Cpu(b.mano), 1);
@@ -148,8 +153,7 @@ Busqueda BuscaEnCifras(Playing& p) {
       if (total == 15) break;
     }
   }
-  const std::string texto = std::to_string(total);
-  tab.PonerSumando(texto, texto);
+  tab.PonerSumando(total);
   return b;
 }
 
@@ -173,7 +177,7 @@ void Playing::TurnoPc() {
     tablero_.PonerCartel(msg::kMeLlevo);
     tablero_.MostrarReverso(mano, false);
     io_.Pausa(kPausaMs);
-    Levanta(owner::kPlayer1);
+    Levanta(TextoDeDuenio(Duenio::Player1));
     return;
   }
   tablero_.PonerCartel(msg::kHeJugado);
@@ -228,8 +232,10 @@ bool Playing::BuscaTomaCompleta() {
 }
 
 void Playing::AlineaMesa() {
+  // Only positions the board knows to be raised or marked can need it.
   const auto& mesa = tablero_.FilaMesa();
-  for (int j = 0; j < tablero_.CantMesa(); ++j) {
+  for (std::uint64_t f = tablero_.FueraMesa(); f != 0; f &= f - 1) {
+    const int j = std::countr_zero(f);
     const ImagenCarta& m = mesa[static_cast<std::size_t>(j)];
     if (m.Marca == 0 && m.Top != top::kMesaReposo) tablero_.PonerTop(Mesa(j), top::kMesaReposo);
   }

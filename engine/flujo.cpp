@@ -1,7 +1,6 @@
 // Start-up, match reset, turn order and the random deal.
 #include <string>
 
-#include "lectura.h"
 #include "mensajes.h"
 #include "playing.h"
 #include "ruta.h"
@@ -93,10 +92,10 @@ void Playing::DecideTurno() {
   const std::string& nombre = naipe_->Nombrejugador();
   if (naipe_->Primermano()) {
     if (naipe_->LaMano() == 0) {
-      tablero_.PonerCartel(msg::kRepartCpuJuega + nombre);
+      tablero_.PonerCartel(msg::kRepartCpuJuega, nombre);
       quelva_->aTurno(0);
     } else {
-      tablero_.PonerCartel(msg::kReparte + nombre + msg::kJuegaCpuSufijo);
+      tablero_.PonerCartel(msg::kReparte, nombre, msg::kJuegaCpuSufijo);
       quelva_->aTurno(1);
     }
   }
@@ -120,7 +119,7 @@ void Playing::DecideTurno() {
     quelva_->aTurno(0);
 
   if (quelva_->Turno() == 0) {
-    tablero_.PonerCartel(msg::kJuega + nombre);
+    tablero_.PonerCartel(msg::kJuega, nombre);
     quelva_->aTurno(1);
     return;
   }
@@ -138,7 +137,7 @@ void Playing::SeReparte() {
   // draws near the end of a hand hit a card already dealt.
   bool libre[classnaipe::kCantCartas + 1] = {};
   for (int i = 1; i <= classnaipe::kCantCartas; ++i) {
-    libre[i] = Es(naipe_->Mazo_Duenio(i), owner::kNinguno);
+    libre[i] = naipe_->Mazo_DuenioCodigo(i) == Duenio::Ninguno;
     libres += libre[i];
   }
   while (naipe_->Repartidas() <= classnaipe::kCantCartas && k <= 6) {
@@ -150,11 +149,11 @@ void Playing::SeReparte() {
     if (!libre[r]) continue;
     libre[r] = false;
     if (naipe_->Primermano() && t <= 4) {
-      naipe_->aMazo_Duenio(r, owner::kLaMesa);
+      naipe_->aMazo_Duenio(r, Duenio::LaMesa);
       UpdateImagenDesktop(t, naipe_->Mazo_Imagen(r), r);
       ++t;
     } else {
-      naipe_->aMazo_Duenio(r, k <= 3 ? owner::kPlayer1 : owner::kPlayer2);
+      naipe_->aMazo_Duenio(r, k <= 3 ? Duenio::Player1 : Duenio::Player2);
       UpdateImagenDesktop(k + 4, naipe_->Mazo_Imagen(r), r);
       ++k;
     }
@@ -168,6 +167,16 @@ void Playing::AsignoANaipe(int subind, const std::string& aquien) {
   // nothing to anybody.
   if (subind < 1 || subind > classnaipe::kCantCartas) return;
   naipe_->aMazo_Duenio(subind, aquien);
+}
+
+void Playing::AsignoANaipe(int subind, Duenio aquien) {
+  if (subind < 1 || subind > classnaipe::kCantCartas) return;
+  naipe_->aMazo_Duenio(subind, aquien);
+}
+
+void Playing::AsignoANaipe(int subind, Duenio codigo, const std::string& texto) {
+  if (codigo == Duenio::Otro) AsignoANaipe(subind, texto);
+  else AsignoANaipe(subind, codigo);
 }
 
 }  // namespace quelva

@@ -19,9 +19,9 @@ inline int LeeEntero(std::string_view t) {
   return ValEntero(t);
 }
 
-// Whether a text is exactly the given code. Owner codes and suits are
-// compared by the hundred in every hand; inlined, the code's length is known
-// and the comparison needs no library call.
+// Whether a text is exactly the given code. Every count compares the forty
+// suits; inlined, the code's length is known and the comparison needs no
+// library call.
 inline bool Es(const std::string& texto, std::string_view codigo) {
   return texto.size() == codigo.size() &&
          std::memcmp(texto.data(), codigo.data(), codigo.size()) == 0;

@@ -1,5 +1,7 @@
 // The four board operations: putting a card into a slot, preparing the
 // board for a deal, tidying it at every turn and loading the card backs.
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "imagen_archivo.h"
@@ -13,7 +15,7 @@ void Playing::UpdateImagenDesktop(int i, const std::string& Imagen, int subind) 
   Ranura r;
   if (Imagen.empty() || !RanuraDeNumero(i, r)) return;
   tablero_.CopiarPicture(r, Imagen);
-  tablero_.PonerTag(r, std::to_string(subind));
+  tablero_.PonerIndice(r, subind);
 }
 
 void Playing::SetPantalla() {
@@ -29,34 +31,35 @@ void Playing::SetPantalla() {
 }
 
 void Playing::EmprolijaDesktop() {
-  // Runs at every turn and most boards are tidy already: one pass of reads
-  // tells, and only elements that differ are written.
+  // Runs several times a turn: only the slots the board knows to be raised
+  // or marked are looked at, in slot order, and only what differs is written.
   const auto& mesa = tablero_.FilaMesa();
   const auto& humano = tablero_.FilaHumano();
   const auto& cpu = tablero_.FilaCpu();
-  int desorden = 0;
-  for (const ImagenCarta& m : mesa) desorden |= (m.Top ^ top::kMesaReposo) | m.Marca;
-  for (int i = 0; i < Tablero::kMano; ++i) {
-    const auto u = static_cast<std::size_t>(i);
-    desorden |= (humano[u].Top ^ top::kHumanoReposo) | humano[u].Marca | cpu[u].Marca;
-    desorden |= !cpu[u].Visible && tablero_.ReversoVisible(i);
+  for (std::uint64_t f = tablero_.FueraMesa(); f != 0; f &= f - 1) {
+    const int j = std::countr_zero(f);
+    if (mesa[static_cast<std::size_t>(j)].Top != top::kMesaReposo)
+      tablero_.PonerTop(Mesa(j), top::kMesaReposo);
+    if (mesa[static_cast<std::size_t>(j)].Marca != 0) tablero_.PonerMarca(Mesa(j), 0);
   }
-  if (desorden != 0) {
-    for (int j = 0; j < static_cast<int>(mesa.size()); ++j) {
-      if (mesa[static_cast<std::size_t>(j)].Top != top::kMesaReposo)
-        tablero_.PonerTop(Mesa(j), top::kMesaReposo);
-      if (mesa[static_cast<std::size_t>(j)].Marca != 0) tablero_.PonerMarca(Mesa(j), 0);
-    }
+  // The hands, slot by slot; a back over a slot without its card goes.
+  const unsigned manos = tablero_.FueraManos();
+  const unsigned reversos = tablero_.ReversosSinCarta();
+  if (manos == 0) {
+    for (unsigned f = reversos; f != 0; f &= f - 1) tablero_.MostrarReverso(std::countr_zero(f), false);
+  } else {
     for (int i = 0; i < Tablero::kMano; ++i) {
       const auto u = static_cast<std::size_t>(i);
-      if (humano[u].Top != top::kHumanoReposo) tablero_.PonerTop(Humano(i), top::kHumanoReposo);
-      if (humano[u].Marca != 0) tablero_.PonerMarca(Humano(i), 0);
-      if (cpu[u].Marca != 0) tablero_.PonerMarca(Cpu(i), 0);
-      if (!cpu[u].Visible && tablero_.ReversoVisible(i)) tablero_.MostrarReverso(i, false);
+      if (manos & (1u << i)) {
+        if (humano[u].Top != top::kHumanoReposo) tablero_.PonerTop(Humano(i), top::kHumanoReposo);
+        if (humano[u].Marca != 0) tablero_.PonerMarca(Humano(i), 0);
+      }
+      if (manos & (1u << (Tablero::kMano + i)) && cpu[u].Marca != 0) tablero_.PonerMarca(Cpu(i), 0);
+      if (reversos & (1u << i)) tablero_.MostrarReverso(i, false);
     }
   }
   const Etiqueta& s = tablero_.SumandoLbl();
-  if (!s.Caption.empty() || s.Tag.size() != 1 || s.Tag[0] != '0') tablero_.PonerSumando("", "0");
+  if (!s.Caption.empty() || s.Tag.size() != 1 || s.Tag[0] != '0') tablero_.VaciaSumando();
 }
 
 void Playing::CargaReverso() {
@@ -65,7 +68,7 @@ void Playing::CargaReverso() {
   // The three backs show one picture: the file is looked at once per path.
   int cargable = -1;  // unknown yet
   auto Cargable = [&] {
-    if (cargable < 0) cargable = ImagenCargable(ruta) ? 1 : 0;
+    if (cargable < 0) cargable = ReversoCargable(ruta) ? 1 : 0;
     return cargable == 1;
   };
   bool fallo = false;
@@ -85,8 +88,26 @@ void Playing::CargaReverso() {
   }
 }
 
+bool Playing::ReversoCargable(const std::string& ruta) {
+  // Every match loads the backs again. While the file stays the one looked
+  // at last, its signature is all that is read; a changed, replaced or
+  // freshly written file gets the full check.
+  FirmaArchivo firma;
+  if (!firma.DeRuta(ruta)) return false;
+  ReversoVisto& v = reversoVisto_;
+  if (v.valido && v.asentado && v.firma == firma && v.ruta == ruta) return v.cargable;
+  const timespec inicio = AhoraArchivos();
+  v.valido = false;
+  v.cargable = ImagenCargable(ruta);
+  v.ruta = ruta;
+  v.firma = firma;
+  v.asentado = firma.Asentada(inicio);
+  v.valido = true;
+  return v.cargable;
+}
+
 int Playing::Suma() const { return LeeEntero(tablero_.SumandoLbl().Tag); }
 
-int Playing::IndiceDe(Ranura r) const { return LeeEntero(tablero_.Tag(r)); }
+int Playing::IndiceDe(Ranura r) const { return tablero_.Img(r).Indice; }
 
 }  // namespace quelva

@@ -11,6 +11,7 @@
 #include "azar.h"
 #include "classnaipe.h"
 #include "classquelva.h"
+#include "firma_archivo.h"
 #include "interaccion.h"
 #include "tablero.h"
 
@@ -51,6 +52,8 @@ class Playing {
   void DecideTurno();
   void SeReparte();
   void AsignoANaipe(int subind, const std::string& aquien);
+  // As above, for one of the known owners given by its code.
+  void AsignoANaipe(int subind, Duenio aquien);
 
   // --- selection and play
   // tipo: "p" a card of the human's hand, "m" a table card, "c" a card of
@@ -110,6 +113,19 @@ class Playing {
   int PosicionLibre(Fila mano);
   // The computer's search of every take, for a crowded table.
   bool BuscaTomaCompleta();
+  // AsignoANaipe with the owner's code where it has one, its text otherwise.
+  void AsignoANaipe(int subind, Duenio codigo, const std::string& texto);
+  // ImagenCargable for the card backs, remembered while the file stays the same.
+  bool ReversoCargable(const std::string& ruta);
+
+  // What the last look at the card backs' picture found, and at which file.
+  struct ReversoVisto {
+    bool valido = false;
+    bool asentado = false;
+    bool cargable = false;
+    std::string ruta;
+    FirmaArchivo firma;
+  };
 
   std::string carpeta_;
   Interaccion& io_;
@@ -120,6 +136,7 @@ class Playing {
   std::unique_ptr<classnaipe> naipe_;
   std::unique_ptr<classquelva> quelva_;
   Tablero tablero_;
+  ReversoVisto reversoVisto_;
 };
 
 // Virtual key codes of the keys the game listens to.

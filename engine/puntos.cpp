@@ -19,9 +19,10 @@ Entero Suma16(Entero a, int b) {
 void Playing::AsignaRestoALUltimo(const std::string& duenio) {
   tablero_.PonerCartel(msg::kUltimaMano);
   io_.Pausa(kPausaMs);
+  const Duenio codigo = DuenioDeTexto(duenio);
   for (int j = 0; j < tablero_.CantMesa(); ++j) {
     if (!tablero_.FilaMesa()[static_cast<std::size_t>(j)].Visible) continue;
-    AsignoANaipe(IndiceDe(Mesa(j)), duenio);
+    AsignoANaipe(IndiceDe(Mesa(j)), codigo, duenio);
     tablero_.Mostrar(Mesa(j), false);
   }
 }
@@ -30,7 +31,7 @@ void Playing::CuentaPuntos() {
   Matriz matriz{};
   AsignaRestoALUltimo(quelva_->UltimoqLevanta());
   for (int k = 1; k <= classnaipe::kCantCartas; ++k) {
-    const int col = Es(naipe_->Mazo_Duenio(k), owner::kPlayer1) ? 0 : 1;
+    const int col = naipe_->Mazo_DuenioCodigo(k) == Duenio::Player1 ? 0 : 1;
     ++matriz[0][col];
     const bool oro = Es(naipe_->Mazo_Palo(k), "oro");
     if (oro) ++matriz[1][col];

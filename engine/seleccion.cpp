@@ -2,7 +2,6 @@
 #include <bitset>
 #include <string>
 
-#include "lectura.h"
 #include "mensajes.h"
 #include "playing.h"
 
@@ -18,15 +17,12 @@ int TopAlzada(Fila f) { return f == Fila::Mesa ? top::kMesaAlzada : top::kHumano
 void Playing::Verifica(Ranura carta, std::string_view tipo) {
   tablero_.MostrarSumando(true);
   const ImagenCarta& img = tablero_.Img(carta);
-  const int idx = LeeEntero(img.Tag);
+  const int idx = img.Indice;
   const int numero = (idx >= 1 && idx <= classnaipe::kCantCartas) ? naipe_->Mazo_Numero(idx) : 0;
   const bool mueve = tipo == "m" || tipo == "p";
   int total = Suma();
 
-  auto fin = [&] {
-    std::string texto = std::to_string(total);
-    tablero_.PonerSumando(texto, texto);
-  };
+  auto fin = [&] { tablero_.PonerSumando(total); };
 
   const int marca = img.Marca;
   if (tipo == "p" && marca == 0) {
@@ -112,8 +108,8 @@ void Playing::Juega(Ranura Source) {
   tablero_.CopiarPicture(destino, tablero_.Picture(Source));
   tablero_.Mostrar(Source, false);
   tablero_.Mostrar(destino, true);
-  tablero_.PonerTag(destino, tablero_.Tag(Source));
-  AsignoANaipe(IndiceDe(destino), owner::kLaMesa);
+  tablero_.CopiarTag(destino, Source);
+  AsignoANaipe(IndiceDe(destino), Duenio::LaMesa);
   DecideTurno();
 }
 

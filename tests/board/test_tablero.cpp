@@ -116,5 +116,152 @@ TEST(ImagenArchivo, OnlyRegularPictureFilesOfSaneSize) {
   EXPECT_EQ(FormatoImagen("/dev/zero"), "");
 }
 
+TEST(Tablero, TheCardNumberFollowsTheTag) {
+  Tablero t;
+  EXPECT_EQ(t.Img(Mesa(0)).Indice, 1);
+  EXPECT_EQ(t.Img(Cpu(2)).Indice, 3);
+  const struct { const char* tag; int indice; } casos[] = {
+      {"12", 12}, {"7", 7}, {"07", 7}, {" 25", 25}, {"3.5", 4}, {"x", 0}, {"", 0}, {"-4", -4}};
+  for (const auto& c : casos) {
+    t.PonerTag(Humano(1), c.tag);
+    EXPECT_EQ(t.Tag(Humano(1)), c.tag);
+    EXPECT_EQ(t.Img(Humano(1)).Indice, c.indice) << c.tag;
+  }
+  t.PonerIndice(Mesa(3), 40);
+  EXPECT_EQ(t.Tag(Mesa(3)), "40");
+  EXPECT_EQ(t.Img(Mesa(3)).Indice, 40);
+  t.PonerIndice(Mesa(3), -12);
+  EXPECT_EQ(t.Tag(Mesa(3)), "-12");
+  t.PonerIndice(Mesa(3), 123456);
+  EXPECT_EQ(t.Tag(Mesa(3)), "123456");
+  EXPECT_EQ(t.Img(Mesa(3)).Indice, 123456);
+  t.CopiarTag(Cpu(0), Humano(1));
+  EXPECT_EQ(t.Tag(Cpu(0)), "-4");
+  EXPECT_EQ(t.Img(Cpu(0)).Indice, -4);
+  t.PonerTag(Humano(1), "un tag largo que no cabe en el texto corto");
+  t.CopiarTag(Mesa(0), Humano(1));
+  EXPECT_EQ(t.Tag(Mesa(0)), "un tag largo que no cabe en el texto corto");
+  EXPECT_EQ(t.Img(Mesa(0)).Indice, 0);
+  EXPECT_THROW(t.PonerIndice(Mesa(8), 1), std::out_of_range);
+  EXPECT_THROW(t.CopiarTag(Humano(3), Mesa(0)), std::out_of_range);
+}
+
+TEST(Tablero, TagWritersTellOnlyARealChange) {
+  Tablero t;
+  Registro obs;
+  t.Observar(&obs);
+  t.PonerIndice(Mesa(1), 1);   // already "1"
+  t.PonerTag(Mesa(2), "1");
+  t.CopiarTag(Mesa(3), Mesa(4));
+  t.CopiarTag(Mesa(3), Mesa(3));
+  EXPECT_TRUE(obs.cambios.empty());
+  t.PonerTag(Mesa(1), "07");
+  t.PonerIndice(Mesa(1), 7);   // same number, other text: "07" becomes "7"
+  t.CopiarTag(Mesa(2), Mesa(1));
+  ASSERT_EQ(obs.cambios.size(), 3u);
+  EXPECT_EQ(obs.cambios[1].first, Elemento::Carta);
+  EXPECT_EQ(obs.cambios[1].second, Mesa(1));
+  EXPECT_EQ(obs.cambios[2].second, Mesa(2));
+  EXPECT_EQ(t.Tag(Mesa(1)), "7");
+  EXPECT_EQ(t.Tag(Mesa(2)), "7");
+}
+
+TEST(Tablero, KnowsWhichSlotsAreOutOfRest) {
+  Tablero t;
+  EXPECT_EQ(t.FueraMesa(), 0u);
+  EXPECT_EQ(t.FueraManos(), 0u);
+  t.PonerTop(Mesa(2), top::kMesaAlzada);
+  t.PonerMarca(Mesa(5), 1);
+  t.PonerTop(Humano(1), top::kHumanoAlzada);
+  t.PonerMarca(Cpu(2), 1);
+  EXPECT_EQ(t.FueraMesa(), (1u << 2) | (1u << 5));
+  EXPECT_EQ(t.FueraManos(), (1u << 1) | (1u << (Tablero::kMano + 2)));
+  t.PonerMarca(Mesa(2), 1);
+  t.PonerTop(Mesa(2), top::kMesaReposo);  // still marked
+  EXPECT_EQ(t.FueraMesa(), (1u << 2) | (1u << 5));
+  t.PonerMarca(Mesa(2), 0);
+  t.PonerTop(Humano(1), top::kHumanoReposo);
+  t.PonerMarca(Cpu(2), 0);
+  EXPECT_EQ(t.FueraMesa(), 1u << 5);
+  EXPECT_EQ(t.FueraManos(), 0u);
+  t.PonerTop(Cpu(0), 999);  // the computer's rest is its own top
+  EXPECT_EQ(t.FueraManos(), 1u << Tablero::kMano);
+  t.PonerTop(Cpu(0), top::kCpu);
+  // Further positions: a raised one dropped with the hidden tail leaves no bit.
+  t.AseguraMesa(11);
+  t.Mostrar(Mesa(9), true);
+  t.PonerTop(Mesa(9), top::kMesaAlzada);
+  t.PonerMarca(Mesa(11), 1);
+  EXPECT_EQ(t.FueraMesa(), (1ull << 5) | (1ull << 9) | (1ull << 11));
+  t.RecortaMesa();
+  EXPECT_EQ(t.CantMesa(), 10);
+  EXPECT_EQ(t.FueraMesa(), (1ull << 5) | (1ull << 9));
+  t.AseguraMesa(11);
+  EXPECT_EQ(t.Marca(Mesa(11)), 0);
+  EXPECT_EQ(t.FueraMesa(), (1ull << 5) | (1ull << 9));
+  t.Reinicia();
+  EXPECT_EQ(t.FueraMesa(), 0u);
+  EXPECT_EQ(t.FueraManos(), 0u);
+}
+
+TEST(Tablero, KnowsWhichBacksShowOverNoCard) {
+  Tablero t;
+  EXPECT_EQ(t.ReversosSinCarta(), 7u);  // hidden hands under shown backs
+  t.Mostrar(Cpu(0), true);
+  t.Mostrar(Cpu(1), true);
+  t.MostrarReverso(2, false);
+  EXPECT_EQ(t.ReversosSinCarta(), 0u);
+  t.Mostrar(Cpu(1), false);
+  EXPECT_EQ(t.ReversosSinCarta(), 2u);
+  t.MostrarReverso(1, false);
+  t.MostrarReverso(2, true);
+  EXPECT_EQ(t.ReversosSinCarta(), 4u);
+  t.Reinicia();
+  EXPECT_EQ(t.ReversosSinCarta(), 7u);
+}
+
+TEST(Tablero, TheTotalAndTheCaptionAsTheirTextWritersLeaveThem) {
+  Tablero t, u;
+  Registro obs;
+  t.Observar(&obs);
+  u.Observar(&obs);
+  for (int total : {0, 7, 15, 9, 21, -3, 100}) {
+    const std::size_t antes = obs.cambios.size();
+    t.PonerSumando(total);
+    const std::size_t uno = obs.cambios.size() - antes;
+    u.PonerSumando(std::to_string(total), std::to_string(total));
+    EXPECT_EQ(obs.cambios.size() - antes - uno, uno) << total;
+    EXPECT_EQ(t.SumandoLbl().Caption, u.SumandoLbl().Caption);
+    EXPECT_EQ(t.SumandoLbl().Tag, u.SumandoLbl().Tag);
+  }
+  t.PonerSumando(4);
+  obs.cambios.clear();
+  t.VaciaSumando();
+  t.VaciaSumando();
+  EXPECT_EQ(t.SumandoLbl().Caption, "");
+  EXPECT_EQ(t.SumandoLbl().Tag, "0");
+  ASSERT_EQ(obs.cambios.size(), 1u);
+  EXPECT_EQ(obs.cambios[0].first, Elemento::Sumando);
+}
+
+TEST(Tablero, TheCaptionJoinedFromParts) {
+  Tablero t;
+  Registro obs;
+  t.Observar(&obs);
+  t.PonerCartel("Reparte ", "Ana", " - Juega Cpu");
+  EXPECT_EQ(t.cartellbl(), "Reparte Ana - Juega Cpu");
+  t.PonerCartel("Reparte Ana", " - Juega", " Cpu");  // the same text
+  EXPECT_EQ(obs.cambios.size(), 1u);
+  t.PonerCartel("Juega ", "");
+  EXPECT_EQ(t.cartellbl(), "Juega ");
+  // Parts taken from the caption itself.
+  const std::string& c = t.cartellbl();
+  t.PonerCartel(std::string_view(c).substr(0, 5), "!", c);
+  EXPECT_EQ(t.cartellbl(), "Juega!Juega ");
+  t.PonerCartel(std::string_view(c).substr(5), "");
+  EXPECT_EQ(t.cartellbl(), "!Juega ");
+  EXPECT_EQ(obs.cambios.size(), 4u);
+}
+
 }  // namespace
 }  // namespace quelva
