@@ -1,11 +1,12 @@
 // The game program: one main window over the game, started from the folder
 // that holds the program and its data files.
 #include <QApplication>
-#include <QIcon>
 #include <QStandardPaths>
 
 #include "arranque.h"
 #include "azar.h"
+#include "estiloaplicacion.h"
+#include "lectorimagen.h"
 #include "partida.h"
 #include "playing.h"
 #include "preferenciasfrm.h"
@@ -15,12 +16,13 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setStyle(new quelva::vista::EstiloAplicacion);
   QCoreApplication::setOrganizationName(QStringLiteral("Quelva"));
   QCoreApplication::setApplicationName(QStringLiteral("Quelva"));
   quelva::vista::InstalaTraduccionesQt(&app);
 
   const QString carpeta = QCoreApplication::applicationDirPath();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/quelva.png")));
+  QApplication::setWindowIcon(quelva::vista::IconoPng(QStringLiteral(":/art/quelva.png")));
 
   quelva::vista::QtInteraccion io;
   quelva::AzarReloj azar;
