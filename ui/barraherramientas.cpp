@@ -36,6 +36,10 @@ QIcon BarraHerramientas::Icono(const QString& clave) {
   return {};
 }
 
+void BarraHerramientas::AnticipaIconos() {
+  for (const auto& b : kBotones) AnticipaIcono(QStringLiteral(":/art/") + QLatin1String(b.imagen));
+}
+
 BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Toolbar1"));
   setFrameShape(QFrame::StyledPanel);

@@ -6,14 +6,11 @@
 #include <QImage>
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <future>
-#include <mutex>
-#include <thread>
 
 #include "imagen_archivo.h"
 #include "lectorimagen.h"
+#include "obrero.h"
 
 namespace quelva::vista {
 
@@ -73,56 +70,6 @@ QImage Decodifica(const QString& ruta, QSize tam, qreal dpr) {
   return img.scaled(tam * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// One thread that reads pictures in the order they were asked for: the
-// window's own thread keeps the other processor.
-class Obrero {
- public:
-  ~Obrero() {
-    {
-      std::lock_guard<std::mutex> l(m_);
-      fin_ = true;
-    }
-    cv_.notify_one();
-    if (hilo_.joinable()) hilo_.join();
-  }
-
-  std::shared_future<QImage> Encarga(std::packaged_task<QImage()> tarea) {
-    std::shared_future<QImage> f = tarea.get_future().share();
-    {
-      std::lock_guard<std::mutex> l(m_);
-      cola_.push_back(std::move(tarea));
-      if (!hilo_.joinable()) hilo_ = std::thread([this] { Trabaja(); });
-    }
-    cv_.notify_one();
-    return f;
-  }
-
- private:
-  void Trabaja() {
-    std::unique_lock<std::mutex> l(m_);
-    for (;;) {
-      cv_.wait(l, [this] { return fin_ || !cola_.empty(); });
-      if (fin_) return;  // what is left is abandoned: the program is ending
-      std::packaged_task<QImage()> tarea = std::move(cola_.front());
-      cola_.pop_front();
-      l.unlock();
-      tarea();
-      l.lock();
-    }
-  }
-
-  std::mutex m_;
-  std::condition_variable cv_;
-  std::deque<std::packaged_task<QImage()>> cola_;
-  bool fin_ = false;
-  std::thread hilo_;
-};
-
-Obrero& ElObrero() {
-  static Obrero obrero;
-  return obrero;
-}
-
 void Guarda(const Clave& clave, const QPixmap& pm) {
   auto& tabla = Tabla();
   if (tabla.size() >= kMaxEntradas) tabla.clear();
@@ -157,8 +104,8 @@ void CacheImagenes::Anticipa(const QString& ruta, QSize tam, qreal dpr) {
   const Clave clave = ClaveDe(ruta, tam, dpr);
   if (Tabla().contains(clave) || Pendientes().contains(clave)) return;
   if (Pendientes().size() >= kMaxPendientes) return;
-  Pendientes().insert(clave, ElObrero().Encarga(std::packaged_task<QImage()>(
-                                 [ruta, tam, dpr] { return Decodifica(ruta, tam, dpr); })));
+  Pendientes().insert(
+      clave, Obrero::Comun().Encarga([ruta, tam, dpr] { return Decodifica(ruta, tam, dpr); }));
 }
 
 int CacheImagenes::Lecturas() { return gLecturas; }

@@ -5,6 +5,7 @@
 
 #include "arranque.h"
 #include "azar.h"
+#include "barraherramientas.h"
 #include "estiloaplicacion.h"
 #include "lectorimagen.h"
 #include "partida.h"
@@ -17,12 +18,16 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setStyle(new quelva::vista::EstiloAplicacion);
+  // Our own pictures are read on the other processor while the window is
+  // built; the window takes its icon once it exists.
+  const QString icono = QStringLiteral(":/art/quelva.png");
+  quelva::vista::AnticipaIcono(icono);
+  quelva::vista::BarraHerramientas::AnticipaIconos();
   QCoreApplication::setOrganizationName(QStringLiteral("Quelva"));
   QCoreApplication::setApplicationName(QStringLiteral("Quelva"));
   quelva::vista::InstalaTraduccionesQt(&app);
 
   const QString carpeta = QCoreApplication::applicationDirPath();
-  QApplication::setWindowIcon(quelva::vista::IconoPng(QStringLiteral(":/art/quelva.png")));
 
   quelva::vista::QtInteraccion io;
   quelva::AzarReloj azar;
@@ -33,6 +38,7 @@ int main(int argc, char* argv[]) {
           .toStdString());
 
   quelva::vista::VentanaPlaying ventana(juego, &io);
+  QApplication::setWindowIcon(quelva::vista::IconoPng(icono));
   QObject::connect(&ventana, &quelva::vista::VentanaPlaying::cerrada, &app, &QCoreApplication::quit);
 
   quelva::Propiedades propiedades(juego);

@@ -132,6 +132,16 @@ TEST(LectorImagen, ElFormatoNombradoEsElQueSeLee) {
   EXPECT_EQ(doble, quelva::vista::LeeImagen(QStringLiteral(":/art/nuevo@2x.png"))
                        .convertToFormat(QImage::Format_ARGB32));
   EXPECT_TRUE(quelva::vista::IconoPng(dir.filePath("nada.png")).isNull());
+
+  // Read ahead on the worker, the icon is the same, at both densities.
+  quelva::vista::AnticipaIcono(QStringLiteral(":/art/run.png"));
+  quelva::vista::AnticipaIcono(dir.filePath("nada.png"));
+  const QIcon antes = quelva::vista::IconoPng(QStringLiteral(":/art/run.png"));
+  const QIcon despues = quelva::vista::IconoPng(QStringLiteral(":/art/run.png"));
+  for (qreal dpr : {1.0, 2.0})
+    EXPECT_EQ(Imagen(antes, QSize(48, 48), dpr), Imagen(despues, QSize(48, 48), dpr));
+  EXPECT_EQ(Imagen(antes, QSize(48, 48), 2.0).size(), QSize(96, 96));
+  EXPECT_TRUE(quelva::vista::IconoPng(dir.filePath("nada.png")).isNull());
 }
 
 }  // namespace
