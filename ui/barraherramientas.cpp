@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
+#include "lectorimagen.h"
 #include "medidas.h"
 
 namespace quelva::vista {
@@ -30,9 +31,13 @@ constexpr int kLado = 48;
 QIcon BarraHerramientas::Icono(const QString& clave) {
   for (const auto& b : kBotones) {
     if (clave != QLatin1String(b.clave)) continue;
-    return QIcon(QStringLiteral(":/art/") + QLatin1String(b.imagen));
+    return IconoPng(QStringLiteral(":/art/") + QLatin1String(b.imagen));
   }
   return {};
+}
+
+void BarraHerramientas::AnticipaIconos() {
+  for (const auto& b : kBotones) AnticipaIcono(QStringLiteral(":/art/") + QLatin1String(b.imagen));
 }
 
 BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent) {

@@ -18,6 +18,8 @@ class BarraHerramientas : public QFrame {
   QToolButton* Boton(const QString& clave) const;
   // The embedded picture when the program carries it, else one drawn here.
   static QIcon Icono(const QString& clave);
+  // Starts reading the buttons' pictures before the toolbar is built.
+  static void AnticipaIconos();
 
  signals:
   void boton(const QString& clave);

@@ -4,9 +4,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
-#include <QImageReader>
+
+#include <atomic>
+#include <future>
 
 #include "imagen_archivo.h"
+#include "lectorimagen.h"
+#include "obrero.h"
 
 namespace quelva::vista {
 
@@ -29,53 +33,91 @@ size_t qHash(const Clave& c, size_t semilla = 0) {
                     c.modificado, c.bytes);
 }
 
+Clave ClaveDe(const QString& ruta, QSize tam, qreal dpr) {
+  const QFileInfo info(ruta);
+  return {ruta, tam, dpr, info.lastModified().toMSecsSinceEpoch(), info.size()};
+}
+
 // A handful of sizes of forty faces and a few backs: small enough to keep
 // for the whole run, but bounded in case pictures keep changing on disk.
 constexpr int kMaxEntradas = 512;
+// Reads ahead that nobody has collected yet; beyond this, no more are begun.
+constexpr int kMaxPendientes = 64;
 
 QHash<Clave, QPixmap>& Tabla() {
   static QHash<Clave, QPixmap> tabla;
   return tabla;
 }
 
-int& ContadorLecturas() {
-  static int n = 0;
-  return n;
+QHash<Clave, std::shared_future<QImage>>& Pendientes() {
+  static QHash<Clave, std::shared_future<QImage>> pendientes;
+  return pendientes;
+}
+
+// Counted on the worker thread too; a plain global outlives it.
+std::atomic<int> gLecturas{0};
+
+// The picture decoded and scaled to device pixels; safe on any thread, as
+// it touches only QImage. Resources are ours; files from disk are checked
+// first so that a pipe or a huge file named as a picture is never read.
+QImage Decodifica(const QString& ruta, QSize tam, qreal dpr) {
+  const bool recurso = ruta.startsWith(QLatin1Char(':'));
+  const std::string formato = recurso ? std::string() : FormatoImagen(ruta.toStdString());
+  if (!recurso && formato.empty()) return {};
+  ++gLecturas;
+  QImage img = LeeImagen(ruta, QByteArray::fromStdString(formato));
+  if (img.isNull()) return img;
+  return img.scaled(tam * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void Guarda(const Clave& clave, const QPixmap& pm) {
+  auto& tabla = Tabla();
+  if (tabla.size() >= kMaxEntradas) tabla.clear();
+  tabla.insert(clave, pm);
 }
 
 }  // namespace
 
 QPixmap CacheImagenes::Imagen(const QString& ruta, QSize tam, qreal dpr) {
   if (ruta.isEmpty() || tam.isEmpty()) return {};
-  const QFileInfo info(ruta);
-  const Clave clave{ruta, tam, dpr, info.lastModified().toMSecsSinceEpoch(), info.size()};
-  auto& tabla = Tabla();
-  if (auto it = tabla.constFind(clave); it != tabla.cend()) return it.value();
+  const Clave clave = ClaveDe(ruta, tam, dpr);
+  if (auto it = Tabla().constFind(clave); it != Tabla().cend()) return it.value();
 
-  QPixmap resultado;
-  // Resources are ours; files from disk are checked first so that a pipe or
-  // a huge file named as a picture is never read.
-  const bool recurso = ruta.startsWith(QLatin1Char(':'));
-  const std::string formato = recurso ? std::string() : FormatoImagen(ruta.toStdString());
-  if (recurso || !formato.empty()) {
-    ++ContadorLecturas();
-    QImageReader lector(ruta, QByteArray::fromStdString(formato));
-    lector.setAutoTransform(true);
-    QImage img = lector.read();
-    if (!img.isNull()) {
-      const QSize destino = tam * dpr;
-      img = img.scaled(destino, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      resultado = QPixmap::fromImage(std::move(img));
-      resultado.setDevicePixelRatio(dpr);
-    }
+  QImage img;
+  if (auto it = Pendientes().find(clave); it != Pendientes().end()) {
+    img = it.value().get();
+    Pendientes().erase(it);
+  } else {
+    img = Decodifica(ruta, tam, dpr);
   }
-  if (tabla.size() >= kMaxEntradas) tabla.clear();
-  tabla.insert(clave, resultado);
+  QPixmap resultado;
+  if (!img.isNull()) {
+    resultado = QPixmap::fromImage(std::move(img));
+    resultado.setDevicePixelRatio(dpr);
+  }
+  Guarda(clave, resultado);
   return resultado;
 }
 
-int CacheImagenes::Lecturas() { return ContadorLecturas(); }
+void CacheImagenes::Anticipa(const QString& ruta, QSize tam, qreal dpr) {
+  if (ruta.isEmpty() || tam.isEmpty()) return;
+  const Clave clave = ClaveDe(ruta, tam, dpr);
+  if (Tabla().contains(clave) || Pendientes().contains(clave)) return;
+  if (Pendientes().size() >= kMaxPendientes) return;
+  Pendientes().insert(
+      clave, Obrero::Comun().Encarga([ruta, tam, dpr] { return Decodifica(ruta, tam, dpr); }));
+}
 
-void CacheImagenes::Vacia() { Tabla().clear(); }
+int CacheImagenes::Lecturas() { return gLecturas; }
+
+void CacheImagenes::Espera() {
+  for (const auto& f : std::as_const(Pendientes())) f.wait();
+}
+
+void CacheImagenes::Vacia() {
+  Espera();
+  Pendientes().clear();
+  Tabla().clear();
+}
 
 }  // namespace quelva::vista

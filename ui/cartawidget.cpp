@@ -24,6 +24,9 @@ void CartaWidget::Muestra(const QString& ruta, int indice) {
   indice_ = indice;
   Invalida();
   Renombra();
+  // Read ahead what the next paint will draw; a face under its back is not.
+  if (!(oculta_ && clase_ == Clase::Cara))
+    CacheImagenes::Anticipa(ruta_, size(), devicePixelRatioF());
 }
 
 void CartaWidget::PonerMarcada(bool m) {
@@ -37,6 +40,7 @@ void CartaWidget::PonerOculta(bool o) {
   if (o == oculta_) return;
   oculta_ = o;
   Renombra();
+  update();
 }
 
 void CartaWidget::PonerIndicador(bool i) {
@@ -95,6 +99,9 @@ bool CartaWidget::sustituida() {
 void CartaWidget::resizeEvent(QResizeEvent*) { Invalida(); }
 
 void CartaWidget::paintEvent(QPaintEvent*) {
+  // A computer's card under its back is never seen: its face is neither
+  // read nor drawn until the card is turned up.
+  if (oculta_ && clase_ == Clase::Cara) return;
   QPainter p(this);
   p.drawPixmap(0, 0, Pixmap());
   if (indicador_ && clase_ == Clase::Cara && !oculta_) {

@@ -7,13 +7,18 @@ namespace quelva::vista {
 // One entry: the label "(*.qlv)" for the pattern *.qlv.
 const QString DialogoArchivo::kFiltro = QStringLiteral("(*.qlv) (*.qlv)");
 
-DialogoArchivo::DialogoArchivo(QWidget* padre) : dialogo_(new QFileDialog(padre)) {
+DialogoArchivo::DialogoArchivo(QWidget* padre) : padre_(padre) {}
+
+QFileDialog* DialogoArchivo::dialogo() {
+  if (dialogo_) return dialogo_;
+  dialogo_ = new QFileDialog(padre_);
   dialogo_->setObjectName(QStringLiteral("CommonDialog"));
   // Qt's own dialog, so that what it remembers is the same on every desktop.
   dialogo_->setOption(QFileDialog::DontUseNativeDialog, true);
   dialogo_->setOption(QFileDialog::HideNameFilterDetails, true);
   dialogo_->setNameFilter(kFiltro);
   dialogo_->setDefaultSuffix(QStringLiteral("qlv"));
+  return dialogo_;
 }
 
 DialogoArchivo::~DialogoArchivo() {
@@ -21,13 +26,13 @@ DialogoArchivo::~DialogoArchivo() {
 }
 
 QString DialogoArchivo::Abrir() {
-  dialogo_->setAcceptMode(QFileDialog::AcceptOpen);
+  dialogo()->setAcceptMode(QFileDialog::AcceptOpen);
   dialogo_->setFileMode(QFileDialog::ExistingFile);
   return Muestra();
 }
 
 QString DialogoArchivo::Guardar() {
-  dialogo_->setAcceptMode(QFileDialog::AcceptSave);
+  dialogo()->setAcceptMode(QFileDialog::AcceptSave);
   dialogo_->setFileMode(QFileDialog::AnyFile);
   // Overwriting a saved game asks first (Qt's default for saving).
   dialogo_->setOption(QFileDialog::DontConfirmOverwrite, false);

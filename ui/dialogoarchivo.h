@@ -1,6 +1,8 @@
 // The one file dialog that serves both "Abrir" and "Guardar": saved games
 // (*.qlv), the extension added to a name typed without one, and the folder
-// and name of the last use offered again.
+// and name of the last use offered again. Built on first use: a file dialog
+// reads the folder, the icon theme and the MIME database, which the start
+// of a game does not need.
 #pragma once
 
 #include <QPointer>
@@ -22,11 +24,12 @@ class DialogoArchivo {
   QString Abrir();
   QString Guardar();
 
-  QFileDialog* dialogo() const { return dialogo_; }
+  QFileDialog* dialogo();
 
  private:
   QString Muestra();
 
+  QPointer<QWidget> padre_;
   QPointer<QFileDialog> dialogo_;
 };
 

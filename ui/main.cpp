@@ -1,11 +1,13 @@
 // The game program: one main window over the game, started from the folder
 // that holds the program and its data files.
 #include <QApplication>
-#include <QIcon>
 #include <QStandardPaths>
 
 #include "arranque.h"
 #include "azar.h"
+#include "barraherramientas.h"
+#include "estiloaplicacion.h"
+#include "lectorimagen.h"
 #include "partida.h"
 #include "playing.h"
 #include "preferenciasfrm.h"
@@ -15,12 +17,17 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setStyle(new quelva::vista::EstiloAplicacion);
+  // Our own pictures are read on the other processor while the window is
+  // built; the window takes its icon once it exists.
+  const QString icono = QStringLiteral(":/art/quelva.png");
+  quelva::vista::AnticipaIcono(icono);
+  quelva::vista::BarraHerramientas::AnticipaIconos();
   QCoreApplication::setOrganizationName(QStringLiteral("Quelva"));
   QCoreApplication::setApplicationName(QStringLiteral("Quelva"));
   quelva::vista::InstalaTraduccionesQt(&app);
 
   const QString carpeta = QCoreApplication::applicationDirPath();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/quelva.png")));
 
   quelva::vista::QtInteraccion io;
   quelva::AzarReloj azar;
@@ -31,6 +38,7 @@ int main(int argc, char* argv[]) {
           .toStdString());
 
   quelva::vista::VentanaPlaying ventana(juego, &io);
+  QApplication::setWindowIcon(quelva::vista::IconoPng(icono));
   QObject::connect(&ventana, &quelva::vista::VentanaPlaying::cerrada, &app, &QCoreApplication::quit);
 
   quelva::Propiedades propiedades(juego);

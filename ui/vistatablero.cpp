@@ -170,11 +170,11 @@ void VistaTablero::SyncCarta(Ranura r) {
   CartaWidget* c = Carta(r);
   if (!c) return;
   const ImagenCarta& img = tablero_.Img(r);
+  if (r.fila == Fila::Cpu) c->PonerOculta(tablero_.ReversoVisible(r.pos));
   c->Muestra(QString::fromStdString(img.Picture), ValEntero(img.Tag));
   c->setEnabled(img.Enabled && r.fila != Fila::Cpu);
   // Table tops count from the frame, hand tops from the window.
   c->move(c->x(), Tw(img.Top));
-  if (r.fila == Fila::Cpu) c->PonerOculta(tablero_.ReversoVisible(r.pos));
   c->setVisible(img.Visible);
 }
 

@@ -1,11 +1,13 @@
 // What the program settles before the game starts: where the player's
-// properties file is kept, and the language of Qt's own dialogs.
+// properties file is kept, the language of Qt's own dialogs, its style, and
+// how its own pictures are read.
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -13,6 +15,8 @@
 
 #include "arranque.h"
 #include "dialogoarchivo.h"
+#include "estiloaplicacion.h"
+#include "lectorimagen.h"
 
 namespace {
 
@@ -78,6 +82,66 @@ TEST(TraduccionesQt, ElDialogoDeArchivosHablaEspanol) {
   d->setAcceptMode(QFileDialog::AcceptSave);
   ASSERT_NE(botones->button(QDialogButtonBox::Save), nullptr);
   EXPECT_EQ(botones->button(QDialogButtonBox::Save)->text(), "&Guardar");
+}
+
+}  // namespace
+
+namespace {
+
+QImage Imagen(const QIcon& icono, QSize tam, qreal dpr = 1.0) {
+  return icono.pixmap(tam, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The overflow buttons' pictures are read late, but they are the platform
+// style's own; every other standard picture comes straight from it.
+TEST(EstiloAplicacion, LasImagenesSonLasDelEstiloDeBase) {
+  quelva::vista::EstiloAplicacion estilo;
+  QStyle* base = estilo.baseStyle();
+  ASSERT_NE(base, nullptr);
+  for (QStyle::StandardPixmap cual :
+       {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+        QStyle::SP_MessageBoxWarning, QStyle::SP_ArrowBack}) {
+    const QIcon nuestro = estilo.standardIcon(cual);
+    const QIcon suyo = base->standardIcon(cual);
+    ASSERT_FALSE(nuestro.isNull()) << cual;
+    EXPECT_EQ(nuestro.actualSize(QSize(16, 16)), suyo.actualSize(QSize(16, 16))) << cual;
+    EXPECT_EQ(Imagen(nuestro, QSize(16, 16)), Imagen(suyo, QSize(16, 16))) << cual;
+  }
+}
+
+// Our pictures are read as the format they are: a PNG named ".jpg" is not
+// guessed at, and an icon carries its double-density companion.
+TEST(LectorImagen, ElFormatoNombradoEsElQueSeLee) {
+  QTemporaryDir dir;
+  QImage img(8, 6, QImage::Format_RGB32);
+  img.fill(QColor(1, 2, 3));
+  const QString disfrazada = dir.filePath("cara.jpg");
+  ASSERT_TRUE(img.save(disfrazada, "PNG"));
+  EXPECT_TRUE(quelva::vista::LeeImagen(disfrazada).isNull());
+  EXPECT_TRUE(quelva::vista::LeeImagen(disfrazada, "jpeg").isNull());
+  const QImage leida = quelva::vista::LeeImagen(disfrazada, "png");
+  ASSERT_EQ(leida.size(), QSize(8, 6));
+  EXPECT_EQ(leida.pixelColor(4, 3), QColor(1, 2, 3));
+  EXPECT_TRUE(quelva::vista::LeeImagen(dir.filePath("nada.png")).isNull());
+
+  const QIcon icono = quelva::vista::IconoPng(QStringLiteral(":/art/nuevo.png"));
+  ASSERT_FALSE(icono.isNull());
+  EXPECT_EQ(Imagen(icono, QSize(48, 48)).size(), QSize(48, 48));
+  const QImage doble = Imagen(icono, QSize(48, 48), 2.0);
+  EXPECT_EQ(doble.size(), QSize(96, 96));
+  EXPECT_EQ(doble, quelva::vista::LeeImagen(QStringLiteral(":/art/nuevo@2x.png"))
+                       .convertToFormat(QImage::Format_ARGB32));
+  EXPECT_TRUE(quelva::vista::IconoPng(dir.filePath("nada.png")).isNull());
+
+  // Read ahead on the worker, the icon is the same, at both densities.
+  quelva::vista::AnticipaIcono(QStringLiteral(":/art/run.png"));
+  quelva::vista::AnticipaIcono(dir.filePath("nada.png"));
+  const QIcon antes = quelva::vista::IconoPng(QStringLiteral(":/art/run.png"));
+  const QIcon despues = quelva::vista::IconoPng(QStringLiteral(":/art/run.png"));
+  for (qreal dpr : {1.0, 2.0})
+    EXPECT_EQ(Imagen(antes, QSize(48, 48), dpr), Imagen(despues, QSize(48, 48), dpr));
+  EXPECT_EQ(Imagen(antes, QSize(48, 48), 2.0).size(), QSize(96, 96));
+  EXPECT_TRUE(quelva::vista::IconoPng(dir.filePath("nada.png")).isNull());
 }
 
 }  // namespace

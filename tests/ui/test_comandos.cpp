@@ -345,6 +345,18 @@ void Escribe(QFileDialog* fd, const QString& nombre) {
 
 // The one file dialog: saved games only, "qlv" added to a bare name, and the
 // last folder and file offered again, in open and save alike.
+// A file dialog reads the folder, the icon theme and the MIME database: it
+// is made the first time it is needed, once, and not with the window.
+TEST_F(VentanaOrdenes, ElDialogoDeArchivosSeArmaAlUsarlo) {
+  Arranca();
+  EXPECT_TRUE(ventana->findChildren<QFileDialog*>().isEmpty());
+  vista::DialogoArchivo dialogo(ventana.get());
+  EXPECT_TRUE(ventana->findChildren<QFileDialog*>().isEmpty());
+  QFileDialog* d = dialogo.dialogo();
+  EXPECT_EQ(dialogo.dialogo(), d);
+  EXPECT_EQ(ventana->findChildren<QFileDialog*>().size(), 1);
+}
+
 TEST(DialogoArchivo, FiltroExtensionYMemoria) {
   QTemporaryDir tmp;
   const QString partida = tmp.filePath("mano uno.qlv");

@@ -248,6 +248,52 @@ TEST(CacheImagenes, LeeCadaArchivoUnaVezPorTamanioYDensidad) {
   EXPECT_TRUE(vista::CacheImagenes::Imagen(dir.filePath("nada.png"), QSize(20, 30), 1.0).isNull());
 }
 
+// A picture read ahead is read once, on the worker, and is what the paint
+// then gets; asking again, or for what is already kept, reads nothing more.
+TEST(CacheImagenes, LoLeidoPorAdelantadoSeUsaSinLeerOtraVez) {
+  QTemporaryDir dir;
+  QImage img(40, 60, QImage::Format_RGB32);
+  img.fill(QColor(200, 20, 20));
+  const QString ruta = dir.filePath("a.png");
+  img.save(ruta);
+  const QString nada = dir.filePath("nada.png");
+  vista::CacheImagenes::Vacia();
+  const int antes = vista::CacheImagenes::Lecturas();
+  vista::CacheImagenes::Anticipa(ruta, QSize(20, 30), 1.0);
+  vista::CacheImagenes::Anticipa(ruta, QSize(20, 30), 1.0);
+  vista::CacheImagenes::Anticipa(nada, QSize(20, 30), 1.0);
+  vista::CacheImagenes::Espera();
+  EXPECT_EQ(vista::CacheImagenes::Lecturas() - antes, 1);
+  const QPixmap a = vista::CacheImagenes::Imagen(ruta, QSize(20, 30), 1.0);
+  ASSERT_EQ(a.size(), QSize(20, 30));
+  EXPECT_EQ(a.toImage().pixelColor(10, 15), QColor(200, 20, 20));
+  vista::CacheImagenes::Anticipa(ruta, QSize(20, 30), 1.0);
+  EXPECT_EQ(vista::CacheImagenes::Imagen(ruta, QSize(20, 30), 1.0).cacheKey(), a.cacheKey());
+  EXPECT_TRUE(vista::CacheImagenes::Imagen(nada, QSize(20, 30), 1.0).isNull());
+  vista::CacheImagenes::Espera();
+  EXPECT_EQ(vista::CacheImagenes::Lecturas() - antes, 1);
+}
+
+// The face of a computer's card lies under its back: it is read only once
+// the card is turned up.
+TEST_F(Vista, LaCaraBajoElReversoSeLeeAlDescubrirla) {
+  vista::CacheImagenes::Vacia();
+  fondo.resize(800, 600);
+  t.MostrarReverso(0, true);
+  t.PonerPicture(Cpu(0), png.toStdString());
+  t.Mostrar(Cpu(0), true);
+  const int antes = vista::CacheImagenes::Lecturas();
+  fondo.grab();
+  vista::CacheImagenes::Espera();
+  const int tapada = vista::CacheImagenes::Lecturas() - antes;
+  t.MostrarReverso(0, false);
+  const QImage pintada = fondo.grab().toImage();
+  vista::CacheImagenes::Espera();
+  EXPECT_EQ(vista::CacheImagenes::Lecturas() - antes, tapada + 1);
+  const QPoint centro = C(Cpu(0))->geometry().center();
+  EXPECT_EQ(pintada.pixelColor(centro), QColor(10, 200, 30));
+}
+
 TEST(CartaPlana, NombresDeLasCartas) {
   const std::pair<int, const char*> kCasos[] = {
       {1, "1 de espada"}, {10, "10 de espada"}, {11, "1 de basto"}, {27, "7 de oro"},

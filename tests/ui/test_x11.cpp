@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -68,6 +69,33 @@ TEST_F(VentanaX11, SinGestorDeVentanasLlenaLaPantalla) {
   const QRect libre = ventana->screen()->availableGeometry();
   EXPECT_TRUE(QTest::qWaitFor([&] { return ventana->frameGeometry() == libre; }, 3000));
   EXPECT_EQ(ventana->geometry(), libre);
+}
+
+// The game itself, from exec to its dealt board on the screen, reads its
+// pictures as what they are: none of the image plugins it has no picture
+// for is loaded (guessing a format loads every one of them).
+TEST(ArranqueX11, ElJuegoNoCargaDecodificadoresQueNoUsa) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs X11";
+  QProcess juego;
+  juego.setProgram(QStringLiteral(QUELVA_PROGRAMA));
+  juego.start();
+  ASSERT_TRUE(juego.waitForStarted(10000));
+  const int mostrada = QProcess::execute(
+      QStringLiteral("timeout"),
+      {QStringLiteral("20"), QStringLiteral("xdotool"), QStringLiteral("search"),
+       QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+       QString::number(juego.processId()), QStringLiteral("--name"), QStringLiteral("^Playing$")});
+  QTest::qWait(1500);  // the dealt cards painted, the computer's first move made
+  QFile mapas(QStringLiteral("/proc/%1/maps").arg(juego.processId()));
+  const QByteArray cargado = mapas.open(QIODevice::ReadOnly) ? mapas.readAll() : QByteArray();
+  juego.kill();
+  juego.waitForFinished(5000);
+  ASSERT_EQ(mostrada, 0) << "the game's window never showed";
+  ASSERT_TRUE(cargado.contains("libQt6Widgets")) << "the game's memory map was not read";
+  for (const char* plugin : {"libqgif", "libqico", "libqicns", "libqmng", "libqsvg", "libqtga",
+                             "libqtiff", "libqwbmp", "libqwebp", "libQt6Svg"}) {
+    EXPECT_FALSE(cargado.contains(plugin)) << plugin;
+  }
 }
 
 }  // namespace
