@@ -135,7 +135,10 @@ PantallaVirtual::PantallaVirtual() {
   QTemporaryDir tmp;
   const QString numero = tmp.filePath("display");
   // -displayfd picks a free display and tells it once the server listens.
-  servidor_.start("sh", {"-c", "exec \"$0\" -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>\"$1\"",
+  // -noreset: otherwise the server starts over each time its last client
+  // leaves (every xdotool look-up), and a program connecting meanwhile is
+  // refused.
+  servidor_.start("sh", {"-c", "exec \"$0\" -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>\"$1\"",
                          QUELVA_XVFB, numero});
   if (!servidor_.waitForStarted(10000)) return;
   const QDeadlineTimer plazo(15000);

@@ -28,9 +28,12 @@ class InstalarTest : public ::testing::Test {
     e.insert("DISPLAY", pantalla_.Display());
     e.insert("QT_QPA_PLATFORM", "xcb");
     instalar_.setProcessEnvironment(e);
+    instalar_.setProcessChannelMode(QProcess::MergedChannels);
     instalar_.start(dir_.filePath("instalar"), {});
     ASSERT_TRUE(instalar_.waitForStarted(10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Ventana("Terminos y condiciones").isEmpty(); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Ventana("Terminos y condiciones").isEmpty(); }, 15000))
+        << "instalar " << (Terminado() ? "ended" : "still running") << ": "
+        << instalar_.readAll().toStdString() << "\nwindows: " << pantalla_.Ventanas(".").join(' ').toStdString();
   }
 
   QString Ventana(const QString& titulo) {
