@@ -144,6 +144,17 @@ TEST_F(Vista, EtiquetasYBoton) {
   EXPECT_TRUE(sumando->accessibleName().endsWith("12"));
   t.MostrarSumando(false);
   EXPECT_FALSE(Visible(sumando));
+  // A total written while hidden still fits once shown, and so does one
+  // written while shown.
+  const auto cabe = [sumando] {
+    return sumando->width() >= sumando->fontMetrics().horizontalAdvance(sumando->text());
+  };
+  t.PonerSumando("1234567", "1234567");
+  t.MostrarSumando(true);
+  EXPECT_TRUE(cabe()) << sumando->width();
+  t.PonerSumando("123456789012", "123456789012");
+  EXPECT_TRUE(cabe()) << sumando->width();
+  t.MostrarSumando(false);
   t.PonerCartel("Reparte Cpu - Juega Un Nombre Bastante Largo Para Dos Lineas");
   EXPECT_EQ(cartel->text(), "Reparte Cpu - Juega Un Nombre Bastante Largo Para Dos Lineas");
   EXPECT_EQ(cartel->accessibleName(), cartel->text());
