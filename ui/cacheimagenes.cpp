@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 
 #include "imagen_archivo.h"
@@ -76,6 +77,28 @@ void Guarda(const Clave& clave, const QPixmap& pm) {
   tabla.insert(clave, pm);
 }
 
+QPixmap APixmap(QImage img, qreal dpr) {
+  if (img.isNull()) return {};
+  QPixmap pm = QPixmap::fromImage(std::move(img));
+  pm.setDevicePixelRatio(dpr);
+  return pm;
+}
+
+// A card can change again before it is drawn, and nobody collects what was
+// read for it: finished reads are kept as pictures, so that they stop
+// counting against the reads under way and reading ahead goes on.
+void RecogeTerminadas() {
+  auto& pendientes = Pendientes();
+  for (auto it = pendientes.begin(); it != pendientes.end();) {
+    if (it.value().wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    Guarda(it.key(), APixmap(it.value().get(), it.key().dpr));
+    it = pendientes.erase(it);
+  }
+}
+
 }  // namespace
 
 QPixmap CacheImagenes::Imagen(const QString& ruta, QSize tam, qreal dpr) {
@@ -90,11 +113,7 @@ QPixmap CacheImagenes::Imagen(const QString& ruta, QSize tam, qreal dpr) {
   } else {
     img = Decodifica(ruta, tam, dpr);
   }
-  QPixmap resultado;
-  if (!img.isNull()) {
-    resultado = QPixmap::fromImage(std::move(img));
-    resultado.setDevicePixelRatio(dpr);
-  }
+  const QPixmap resultado = APixmap(std::move(img), dpr);
   Guarda(clave, resultado);
   return resultado;
 }
@@ -103,6 +122,7 @@ void CacheImagenes::Anticipa(const QString& ruta, QSize tam, qreal dpr) {
   if (ruta.isEmpty() || tam.isEmpty()) return;
   const Clave clave = ClaveDe(ruta, tam, dpr);
   if (Tabla().contains(clave) || Pendientes().contains(clave)) return;
+  if (Pendientes().size() >= kMaxPendientes) RecogeTerminadas();
   if (Pendientes().size() >= kMaxPendientes) return;
   Pendientes().insert(
       clave, Obrero::Comun().Encarga([ruta, tam, dpr] { return Decodifica(ruta, tam, dpr); }));

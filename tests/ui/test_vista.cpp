@@ -285,6 +285,31 @@ TEST(CacheImagenes, LoLeidoPorAdelantadoSeUsaSinLeerOtraVez) {
   EXPECT_EQ(vista::CacheImagenes::Lecturas() - antes, 1);
 }
 
+// Reads ahead that nobody collects (a card that changed again before it was
+// drawn) must not use up reading ahead for the rest of the game, and what
+// they read is still served without reading again.
+TEST(CacheImagenes, LoQueNadieRecogeNoAgotaLaLecturaAdelantada) {
+  QTemporaryDir dir;
+  QImage img(40, 60, QImage::Format_RGB32);
+  img.fill(QColor(20, 200, 20));
+  const QString ruta = dir.filePath("a.png");
+  img.save(ruta);
+  vista::CacheImagenes::Vacia();
+  const int antes = vista::CacheImagenes::Lecturas();
+  constexpr int kSinRecoger = 200;  // well past any bound on reads under way
+  for (int i = 1; i <= kSinRecoger; ++i) {
+    vista::CacheImagenes::Anticipa(ruta, QSize(i, 30), 1.0);
+    vista::CacheImagenes::Espera();
+  }
+  EXPECT_EQ(vista::CacheImagenes::Lecturas() - antes, kSinRecoger);
+  for (int i : {1, kSinRecoger / 2, kSinRecoger}) {
+    const QPixmap pm = vista::CacheImagenes::Imagen(ruta, QSize(i, 30), 1.0);
+    EXPECT_EQ(pm.size(), QSize(i, 30)) << i;
+  }
+  EXPECT_EQ(vista::CacheImagenes::Lecturas() - antes, kSinRecoger);
+  vista::CacheImagenes::Vacia();
+}
+
 // The face of a computer's card lies under its back: it is read only once
 // the card is turned up.
 TEST_F(Vista, LaCaraBajoElReversoSeLeeAlDescubrirla) {
