@@ -13,6 +13,7 @@
 #include "dialogoarchivo.h"
 #include "filtroteclas.h"
 #include "fondo.h"
+#include "lienzo.h"
 #include "medidas.h"
 #include "qtinteraccion.h"
 #include "ruta.h"
@@ -159,6 +160,7 @@ void VentanaPlaying::MuestraMaximizada() {
   // maximizes it as usual.
   if (QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
   showMaximized();
+  PreparaLienzo(this);
 }
 
 void VentanaPlaying::showEvent(QShowEvent* e) {

@@ -2,13 +2,24 @@
 // Shift+1 arrives as "!" and must still play the first hand card.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QBackingStore>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "entorno.h"
+#include "lienzo.h"
 
 namespace quelva::prueba {
 namespace {
@@ -96,6 +107,61 @@ TEST(ArranqueX11, ElJuegoNoCargaDecodificadoresQueNoUsa) {
                              "libqtiff", "libqwbmp", "libqwebp", "libQt6Svg"}) {
     EXPECT_FALSE(cargado.contains(plugin)) << plugin;
   }
+}
+
+// How many of the whole pages of [p, p + n) are in memory, and how many
+// there are.
+std::pair<std::size_t, std::size_t> PaginasPresentes(const void* p, std::size_t n) {
+  const auto pagina = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto inicio = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t desde = (inicio + pagina - 1) & ~(pagina - 1);
+  const std::uintptr_t hasta = (inicio + n) & ~(pagina - 1);
+  std::vector<unsigned char> estado((hasta - desde) / pagina);
+  if (::mincore(reinterpret_cast<void*>(desde), hasta - desde, estado.data()) != 0) return {0, 0};
+  std::size_t presentes = 0;
+  for (unsigned char e : estado) presentes += e & 1;
+  return {presentes, estado.size()};
+}
+
+// The canvas made ready before the first paint is the window's size and
+// wholly in memory, and that first paint still covers the whole window.
+TEST(LienzoX11, LienzoEnMemoriaYPrimeraPinturaEntera) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs X11";
+  QWidget ventana;
+  ventana.setGeometry(40, 40, 900, 700);
+  QPalette fondo = ventana.palette();
+  fondo.setColor(QPalette::Window, Qt::blue);
+  ventana.setPalette(fondo);
+  ventana.setAutoFillBackground(true);
+  auto* hija = new QWidget(&ventana);
+  hija->setGeometry(600, 500, 80, 60);
+  QPalette roja = hija->palette();
+  roja.setColor(QPalette::Window, Qt::red);
+  hija->setPalette(roja);
+  hija->setAutoFillBackground(true);
+  ventana.show();
+  vista::PreparaLienzo(&ventana);
+
+  QBackingStore* lienzo = ventana.backingStore();
+  ASSERT_NE(lienzo, nullptr);
+  EXPECT_EQ(lienzo->size(), ventana.size());
+  ASSERT_NE(lienzo->paintDevice(), nullptr);
+  ASSERT_EQ(lienzo->paintDevice()->devType(), QInternal::Image);
+  const auto* imagen = static_cast<const QImage*>(lienzo->paintDevice());
+  const auto [presentes, paginas] =
+      PaginasPresentes(imagen->constBits(), static_cast<std::size_t>(imagen->sizeInBytes()));
+  ASSERT_GT(paginas, 100u);
+  EXPECT_EQ(presentes, paginas) << "the canvas was not brought into memory";
+
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+  const qreal dpr = imagen->devicePixelRatio();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return imagen->pixelColor(QPoint(640, 530) * dpr) == QColor(Qt::red) &&
+               imagen->pixelColor(QPoint(5, 5) * dpr) == QColor(Qt::blue) &&
+               imagen->pixelColor(QPoint(890, 690) * dpr) == QColor(Qt::blue);
+      },
+      3000));
 }
 
 }  // namespace
