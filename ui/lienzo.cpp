@@ -1,48 +1,75 @@
 #include "lienzo.h"
 
 #include <QBackingStore>
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
+#include <QWindow>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace quelva::vista {
 
 namespace {
 
-// Faults in the whole pages of [p, p + n) for writing. A kernel without the
-// request (before Linux 5.14) refuses it, and the pages come in as they are
-// touched, as they always did.
-void TraeMemoria(const void* p, qsizetype n) {
-#ifdef MADV_POPULATE_WRITE
+// Faults in the whole pages of [p, p + n) for writing, then reads a byte of
+// each. A kernel without the request (before Linux 5.14) refuses it, and the
+// reads alone fault the pages in.
+void TraeMemoria(const unsigned char* p, std::size_t n) {
   const long largo = ::sysconf(_SC_PAGESIZE);
-  if (largo <= 0 || n <= 0) return;
+  if (largo <= 0 || n == 0) return;
   const auto pagina = static_cast<std::uintptr_t>(largo);
   const auto inicio = reinterpret_cast<std::uintptr_t>(p);
   const std::uintptr_t desde = (inicio + pagina - 1) & ~(pagina - 1);
-  const std::uintptr_t hasta = (inicio + static_cast<std::uintptr_t>(n)) & ~(pagina - 1);
-  if (hasta > desde) ::madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_POPULATE_WRITE);
-#else
-  (void)p;
-  (void)n;
+  const std::uintptr_t hasta = (inicio + n) & ~(pagina - 1);
+  if (hasta <= desde) return;
+#ifdef MADV_POPULATE_WRITE
+  ::madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_POPULATE_WRITE);
 #endif
+  unsigned char suma = 0;
+  for (std::uintptr_t a = desde; a < hasta; a += pagina)
+    suma += *reinterpret_cast<const volatile unsigned char*>(a);
+  (void)suma;
 }
 
 }  // namespace
 
-void PreparaLienzo(QWidget* ventana) {
-  if (!ventana || !ventana->isWindow()) return;
+Lienzo::Lienzo(QWidget* ventana, QSize tam) {
+  if (!ventana || !ventana->isWindow() || tam.isEmpty()) return;
   QBackingStore* lienzo = ventana->backingStore();
   if (!lienzo) return;
-  // The size the first paint asks for: made now, it is not made again then.
-  if (lienzo->size() != ventana->size()) lienzo->resize(ventana->size());
+  if (lienzo->size() != tam) lienzo->resize(tam);
   QPaintDevice* destino = lienzo->paintDevice();
   if (!destino || destino->devType() != QInternal::Image) return;
-  const QImage* imagen = static_cast<const QImage*>(destino);
-  TraeMemoria(imagen->constBits(), imagen->sizeInBytes());
+  const auto* imagen = static_cast<const QImage*>(destino);
+  const unsigned char* bits = imagen->constBits();
+  const auto bytes = static_cast<std::size_t>(imagen->sizeInBytes());
+  // The first paint comes with an expose of the native window or with an
+  // update request to the widget; both wait here for the thread.
+  ventana->installEventFilter(this);
+  if (QWindow* nativa = ventana->windowHandle()) nativa->installEventFilter(this);
+  hilo_ = std::thread([bits, bytes] { TraeMemoria(bits, bytes); });
+}
+
+Lienzo::~Lienzo() { Espera(); }
+
+void Lienzo::Espera() {
+  if (hilo_.joinable()) hilo_.join();
+}
+
+bool Lienzo::eventFilter(QObject* objeto, QEvent* evento) {
+  if (!hilo_.joinable()) return false;
+  // Whatever reaches the native window may lead to a paint or to a new
+  // canvas; on the widget, an update request or a paint does.
+  const QEvent::Type t = evento->type();
+  if (objeto->isWindowType() || t == QEvent::UpdateRequest || t == QEvent::Paint ||
+      t == QEvent::Hide || t == QEvent::Close)
+    Espera();
+  return false;
 }
 
 }  // namespace quelva::vista

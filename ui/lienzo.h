@@ -1,16 +1,45 @@
-// The window's canvas, made ready before its first paint.
+// The main window's canvas, made and brought into memory while the window
+// is still being built, so that its first paint writes at full speed.
 #pragma once
+
+#include <QObject>
+#include <QSize>
+
+#include <thread>
 
 class QWidget;
 
 namespace quelva::vista {
 
-// Gives the top-level `ventana` its backing store at its present size and
-// brings all of that memory in at once. The first paint fills every pixel
-// of a canvas the size of the screen; touched a page at a time, that is
-// thousands of page faults, which a virtual machine makes costly, against
-// one request for the lot. Does nothing where the canvas is not an image in
-// this process's memory.
-void PreparaLienzo(QWidget* ventana);
+// Gives the top-level `ventana` (its native window made) a backing store of
+// `tam`, the size it is going to be shown at, and brings that memory in on a
+// thread of its own while the window goes on being built. A canvas the size
+// of the screen is thousands of pages; faulted in one at a time by the
+// first paint, each costs a trap, and on a virtual machine a second one
+// when the host first maps it. Here one request faults them all in and a
+// read of each page has the host map it, away from the window's thread.
+//
+// Nothing paints the canvas while that runs: the thread is waited for
+// before any event reaches the native window, before an update request,
+// paint, hide or close reaches the widget, and on destruction, which must
+// come before the widget's. Where the canvas is not an image in this process's memory,
+// or the window ends up at another size, the backing store is simply
+// remade by the first paint, as it always is.
+class Lienzo : public QObject {
+ public:
+  Lienzo(QWidget* ventana, QSize tam);
+  ~Lienzo() override;
+  Lienzo(const Lienzo&) = delete;
+  Lienzo& operator=(const Lienzo&) = delete;
+
+  // Returns once the canvas is in memory (at once when it already is).
+  void Espera();
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  std::thread hilo_;
+};
 
 }  // namespace quelva::vista

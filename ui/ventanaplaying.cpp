@@ -32,6 +32,11 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   // Shown other than maximized, the window still shows the whole board and
   // the five status bar panels.
   resize(Tw(11715) + 60, Tw(8370) + 48);
+  // The native window exists from now on: keys are previewed there, and the
+  // canvas for the size the window is shown at comes in while it is built.
+  winId();
+  if (QScreen* pantalla = screen())
+    lienzo_ = std::make_unique<Lienzo>(this, pantalla->availableGeometry().size());
 
   fondo_ = new Fondo(this);
   setCentralWidget(fondo_);
@@ -75,12 +80,12 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   if (qtio_) qtio_->PonerVentana(this);
 
   filtro_ = new FiltroTeclas([this](int k, int m) { Tecla(k, m); }, this);
-  winId();  // the native window exists from now on: keys are previewed there
   windowHandle()->installEventFilter(filtro_);
 }
 
 VentanaPlaying::~VentanaPlaying() {
   if (qtio_) qtio_->PonerVentana(nullptr);
+  lienzo_.reset();  // before the canvas goes with the widget
 }
 
 void VentanaPlaying::ArmaMenus() {
@@ -160,7 +165,6 @@ void VentanaPlaying::MuestraMaximizada() {
   // maximizes it as usual.
   if (QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
   showMaximized();
-  PreparaLienzo(this);
 }
 
 void VentanaPlaying::showEvent(QShowEvent* e) {

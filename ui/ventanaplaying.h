@@ -19,6 +19,7 @@ class BarraHerramientas;
 class DialogoArchivo;
 class FiltroTeclas;
 class Fondo;
+class Lienzo;
 class QtInteraccion;
 class VistaTablero;
 
@@ -76,6 +77,7 @@ class VentanaPlaying : public QMainWindow {
   BarraEstado* statusBar_;
   FiltroTeclas* filtro_;
   std::unique_ptr<DialogoArchivo> dialogo_;
+  std::unique_ptr<Lienzo> lienzo_;
   Comandos comandos_;
   bool cierrePendiente_ = false;
 };

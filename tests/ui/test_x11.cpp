@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -123,12 +124,12 @@ std::pair<std::size_t, std::size_t> PaginasPresentes(const void* p, std::size_t 
   return {presentes, estado.size()};
 }
 
-// The canvas made ready before the first paint is the window's size and
-// wholly in memory, and that first paint still covers the whole window.
+// The canvas made while the window is built is the size it is shown at and
+// wholly in memory, and the first paint still covers the whole window.
 TEST(LienzoX11, LienzoEnMemoriaYPrimeraPinturaEntera) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs X11";
+  const QRect geometria(40, 40, 900, 700);
   QWidget ventana;
-  ventana.setGeometry(40, 40, 900, 700);
   QPalette fondo = ventana.palette();
   fondo.setColor(QPalette::Window, Qt::blue);
   ventana.setPalette(fondo);
@@ -139,12 +140,13 @@ TEST(LienzoX11, LienzoEnMemoriaYPrimeraPinturaEntera) {
   roja.setColor(QPalette::Window, Qt::red);
   hija->setPalette(roja);
   hija->setAutoFillBackground(true);
-  ventana.show();
-  vista::PreparaLienzo(&ventana);
+  ventana.winId();
+  vista::Lienzo preparado(&ventana, geometria.size());
+  preparado.Espera();
 
   QBackingStore* lienzo = ventana.backingStore();
   ASSERT_NE(lienzo, nullptr);
-  EXPECT_EQ(lienzo->size(), ventana.size());
+  EXPECT_EQ(lienzo->size(), geometria.size());
   ASSERT_NE(lienzo->paintDevice(), nullptr);
   ASSERT_EQ(lienzo->paintDevice()->devType(), QInternal::Image);
   const auto* imagen = static_cast<const QImage*>(lienzo->paintDevice());
@@ -153,7 +155,11 @@ TEST(LienzoX11, LienzoEnMemoriaYPrimeraPinturaEntera) {
   ASSERT_GT(paginas, 100u);
   EXPECT_EQ(presentes, paginas) << "the canvas was not brought into memory";
 
+  // Shown at that size, the window paints into that canvas, all of it.
+  ventana.setGeometry(geometria);
+  ventana.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+  EXPECT_EQ(static_cast<const QImage*>(lienzo->paintDevice())->constBits(), imagen->constBits());
   const qreal dpr = imagen->devicePixelRatio();
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
@@ -162,6 +168,19 @@ TEST(LienzoX11, LienzoEnMemoriaYPrimeraPinturaEntera) {
                imagen->pixelColor(QPoint(890, 690) * dpr) == QColor(Qt::blue);
       },
       3000));
+}
+
+// The game's window may go before it was ever shown (a card index that
+// cannot be read ends the program first), while its canvas is still being
+// brought in: the canvas is let go only once nothing reads it any more.
+TEST_F(VentanaX11, DestruidaAntesDeMostrarse) {
+  const QSize pantalla = ventana->screen()->availableGeometry().size();
+  for (int i = 0; i < 8; ++i) {
+    ventana = std::make_unique<vista::VentanaPlaying>(*juego);
+    ASSERT_NE(ventana->backingStore(), nullptr);
+    EXPECT_EQ(ventana->backingStore()->size(), pantalla);
+    ventana.reset();
+  }
 }
 
 }  // namespace
