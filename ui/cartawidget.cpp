@@ -40,6 +40,8 @@ void CartaWidget::PonerOculta(bool o) {
   if (o == oculta_) return;
   oculta_ = o;
   Renombra();
+  // A face turned up is shown by the next paint: its reading starts now.
+  if (!oculta_ && clase_ == Clase::Cara) CacheImagenes::Anticipa(ruta_, size(), devicePixelRatioF());
   update();
 }
 

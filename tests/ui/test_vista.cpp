@@ -311,7 +311,7 @@ TEST(CacheImagenes, LoQueNadieRecogeNoAgotaLaLecturaAdelantada) {
 }
 
 // The face of a computer's card lies under its back: it is read only once
-// the card is turned up.
+// the card is turned up, and then at once, ahead of the paint that shows it.
 TEST_F(Vista, LaCaraBajoElReversoSeLeeAlDescubrirla) {
   vista::CacheImagenes::Vacia();
   fondo.resize(800, 600);
@@ -323,6 +323,8 @@ TEST_F(Vista, LaCaraBajoElReversoSeLeeAlDescubrirla) {
   vista::CacheImagenes::Espera();
   const int tapada = vista::CacheImagenes::Lecturas() - antes;
   t.MostrarReverso(0, false);
+  vista::CacheImagenes::Espera();
+  EXPECT_EQ(vista::CacheImagenes::Lecturas() - antes, tapada + 1) << "not read ahead";
   const QImage pintada = fondo.grab().toImage();
   vista::CacheImagenes::Espera();
   EXPECT_EQ(vista::CacheImagenes::Lecturas() - antes, tapada + 1);
