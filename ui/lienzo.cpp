@@ -64,11 +64,22 @@ void Lienzo::Espera() {
 bool Lienzo::eventFilter(QObject* objeto, QEvent* evento) {
   if (!hilo_.joinable()) return false;
   // Whatever reaches the native window may lead to a paint or to a new
-  // canvas; on the widget, an update request or a paint does.
-  const QEvent::Type t = evento->type();
-  if (objeto->isWindowType() || t == QEvent::UpdateRequest || t == QEvent::Paint ||
-      t == QEvent::Hide || t == QEvent::Close)
-    Espera();
+  // canvas; on the widget, these may. Building the window sends it many
+  // other events, and those go on alongside the thread.
+  switch (evento->type()) {
+    case QEvent::UpdateRequest:
+    case QEvent::Paint:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Close:
+    case QEvent::Resize:
+    case QEvent::WinIdChange:
+      Espera();
+      break;
+    default:
+      if (objeto->isWindowType()) Espera();
+      break;
+  }
   return false;
 }
 

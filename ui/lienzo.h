@@ -20,9 +20,9 @@ namespace quelva::vista {
 // read of each page has the host map it, away from the window's thread.
 //
 // Nothing paints the canvas while that runs: the thread is waited for
-// before any event reaches the native window, before an update request,
-// paint, hide or close reaches the widget, and on destruction, which must
-// come before the widget's. Where the canvas is not an image in this process's memory,
+// before any event reaches the native window, before the widget is shown,
+// hidden, closed, resized, updated or painted, and on destruction, which
+// must come before the widget's. Where the canvas is not an image in this process's memory,
 // or the window ends up at another size, the backing store is simply
 // remade by the first paint, as it always is.
 class Lienzo : public QObject {
