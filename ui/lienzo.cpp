@@ -17,8 +17,8 @@ namespace quelva::vista {
 namespace {
 
 // Faults in the whole pages of [p, p + n) for writing, then reads a byte of
-// each. A kernel without the request (before Linux 5.14) refuses it, and the
-// reads alone fault the pages in.
+// each. A kernel without the request (before Linux 5.14) refuses it; the
+// reads then still bring in what they can.
 void TraeMemoria(const unsigned char* p, std::size_t n) {
   const long largo = ::sysconf(_SC_PAGESIZE);
   if (largo <= 0 || n == 0) return;

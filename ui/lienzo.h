@@ -22,9 +22,9 @@ namespace quelva::vista {
 // Nothing paints the canvas while that runs: the thread is waited for
 // before any event reaches the native window, before the widget is shown,
 // hidden, closed, resized, updated or painted, and on destruction, which
-// must come before the widget's. Where the canvas is not an image in this process's memory,
-// or the window ends up at another size, the backing store is simply
-// remade by the first paint, as it always is.
+// must come before the widget's. Where the canvas is not an image in this
+// process's memory, nothing is done; where the window ends up at another
+// size, its first paint makes the backing store anew, as it always does.
 class Lienzo : public QObject {
  public:
   Lienzo(QWidget* ventana, QSize tam);
