@@ -240,12 +240,18 @@ TEST_F(Vista, LectorDePantalla) {
   EXPECT_EQ(nombre(v.Reverso(1)), "Carta oculta");
 }
 
-TEST(CacheImagenes, LeeCadaArchivoUnaVezPorTamanioYDensidad) {
-  QTemporaryDir dir;
+// A 40x60 picture of one colour, "a.png" in dir.
+QString PngLiso(const QTemporaryDir& dir, const QColor& color) {
   QImage img(40, 60, QImage::Format_RGB32);
-  img.fill(Qt::blue);
+  img.fill(color);
   const QString ruta = dir.filePath("a.png");
   img.save(ruta);
+  return ruta;
+}
+
+TEST(CacheImagenes, LeeCadaArchivoUnaVezPorTamanioYDensidad) {
+  QTemporaryDir dir;
+  const QString ruta = PngLiso(dir, Qt::blue);
   vista::CacheImagenes::Vacia();
   const int antes = vista::CacheImagenes::Lecturas();
   const QPixmap a = vista::CacheImagenes::Imagen(ruta, QSize(20, 30), 1.0);
@@ -263,10 +269,7 @@ TEST(CacheImagenes, LeeCadaArchivoUnaVezPorTamanioYDensidad) {
 // then gets; asking again, or for what is already kept, reads nothing more.
 TEST(CacheImagenes, LoLeidoPorAdelantadoSeUsaSinLeerOtraVez) {
   QTemporaryDir dir;
-  QImage img(40, 60, QImage::Format_RGB32);
-  img.fill(QColor(200, 20, 20));
-  const QString ruta = dir.filePath("a.png");
-  img.save(ruta);
+  const QString ruta = PngLiso(dir, QColor(200, 20, 20));
   const QString nada = dir.filePath("nada.png");
   vista::CacheImagenes::Vacia();
   const int antes = vista::CacheImagenes::Lecturas();
@@ -290,10 +293,7 @@ TEST(CacheImagenes, LoLeidoPorAdelantadoSeUsaSinLeerOtraVez) {
 // they read is still served without reading again.
 TEST(CacheImagenes, LoQueNadieRecogeNoAgotaLaLecturaAdelantada) {
   QTemporaryDir dir;
-  QImage img(40, 60, QImage::Format_RGB32);
-  img.fill(QColor(20, 200, 20));
-  const QString ruta = dir.filePath("a.png");
-  img.save(ruta);
+  const QString ruta = PngLiso(dir, QColor(20, 200, 20));
   vista::CacheImagenes::Vacia();
   const int antes = vista::CacheImagenes::Lecturas();
   constexpr int kSinRecoger = 200;  // well past any bound on reads under way
