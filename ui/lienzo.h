@@ -23,8 +23,10 @@ namespace quelva::vista {
 // before any event reaches the native window, before the widget is shown,
 // hidden, closed, resized, updated or painted, and on destruction, which
 // must come before the widget's. Where the canvas is not an image in this
-// process's memory, nothing is done; where the window ends up at another
-// size, its first paint makes the backing store anew, as it always does.
+// process's memory, or Qt scales the window for a high-density screen (the
+// image it paints into is then only made for each paint), nothing is done;
+// where the window ends up at another size, its first paint makes the
+// backing store anew, as it always does.
 class Lienzo : public QObject {
  public:
   Lienzo(QWidget* ventana, QSize tam);

@@ -141,6 +141,8 @@ TEST(LienzoX11, LienzoEnMemoriaYPrimeraPinturaEntera) {
   hija->setPalette(roja);
   hija->setAutoFillBackground(true);
   ventana.winId();
+  if (ventana.devicePixelRatio() != 1.0)
+    GTEST_SKIP() << "Qt paints a scaled window into an image made for each paint";
   vista::Lienzo preparado(&ventana, geometria.size());
   preparado.Espera();
 
