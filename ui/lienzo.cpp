@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
 #include <QWindow>
@@ -40,6 +41,11 @@ void TraeMemoria(const unsigned char* p, std::size_t n) {
 
 Lienzo::Lienzo(QWidget* ventana, QSize tam) {
   if (!ventana || !ventana->isWindow() || tam.isEmpty()) return;
+  // Qt promises the canvas only between the start and the end of a paint.
+  // On X11 it is an image made when the backing store is sized, and stays
+  // until the store is sized again or goes; other window systems (Wayland
+  // makes its buffers as a paint begins) may have nothing to give yet.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   QBackingStore* lienzo = ventana->backingStore();
   if (!lienzo) return;
   if (lienzo->size() != tam) lienzo->resize(tam);

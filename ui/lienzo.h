@@ -22,11 +22,11 @@ namespace quelva::vista {
 // Nothing paints the canvas while that runs: the thread is waited for
 // before any event reaches the native window, before the widget is shown,
 // hidden, closed, resized, updated or painted, and on destruction, which
-// must come before the widget's. Where the canvas is not an image in this
-// process's memory, or Qt scales the window for a high-density screen (the
-// image it paints into is then only made for each paint), nothing is done;
-// where the window ends up at another size, its first paint makes the
-// backing store anew, as it always does.
+// must come before the widget's. Away from X11, where the canvas is not an
+// image in this process's memory, or where Qt scales the window for a
+// high-density screen (the image it paints into is then only made for each
+// paint), nothing is done; where the window ends up at another size, its
+// first paint makes the backing store anew, as it always does.
 class Lienzo : public QObject {
  public:
   Lienzo(QWidget* ventana, QSize tam);
