@@ -54,21 +54,26 @@ Lienzo::Lienzo(QWidget* ventana, QSize tam) {
   const auto* imagen = static_cast<const QImage*>(destino);
   const unsigned char* bits = imagen->constBits();
   const auto bytes = static_cast<std::size_t>(imagen->sizeInBytes());
-  // The first paint comes with an expose of the native window or with an
-  // update request to the widget; both wait here for the thread.
+  // Whatever could paint or remake the canvas reaches one of these two
+  // first, and waits there for the thread.
+  ventana_ = ventana;
+  nativa_ = ventana->windowHandle();
   ventana->installEventFilter(this);
-  if (QWindow* nativa = ventana->windowHandle()) nativa->installEventFilter(this);
+  if (nativa_) nativa_->installEventFilter(this);
   hilo_ = std::thread([bits, bytes] { TraeMemoria(bits, bytes); });
 }
 
 Lienzo::~Lienzo() { Espera(); }
 
 void Lienzo::Espera() {
-  if (hilo_.joinable()) hilo_.join();
+  if (!hilo_.joinable()) return;
+  hilo_.join();
+  // Nothing is left to wait for: the window's events go by unlooked at.
+  if (ventana_) ventana_->removeEventFilter(this);
+  if (nativa_) nativa_->removeEventFilter(this);
 }
 
 bool Lienzo::eventFilter(QObject* objeto, QEvent* evento) {
-  if (!hilo_.joinable()) return false;
   // Whatever reaches the native window may lead to a paint or to a new
   // canvas; on the widget, these may. Building the window sends it many
   // other events, and those go on alongside the thread.

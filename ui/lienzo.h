@@ -3,11 +3,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
+#include <QWidget>
+#include <QWindow>
 
 #include <thread>
-
-class QWidget;
 
 namespace quelva::vista {
 
@@ -42,6 +43,8 @@ class Lienzo : public QObject {
 
  private:
   std::thread hilo_;
+  QPointer<QWidget> ventana_;
+  QPointer<QWindow> nativa_;
 };
 
 }  // namespace quelva::vista

@@ -85,7 +85,6 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
 
 VentanaPlaying::~VentanaPlaying() {
   if (qtio_) qtio_->PonerVentana(nullptr);
-  lienzo_.reset();  // before the canvas goes with the widget
 }
 
 void VentanaPlaying::ArmaMenus() {

@@ -77,6 +77,7 @@ class VentanaPlaying : public QMainWindow {
   BarraEstado* statusBar_;
   FiltroTeclas* filtro_;
   std::unique_ptr<DialogoArchivo> dialogo_;
+  // A member, so it waits for its thread before the widget and its canvas go.
   std::unique_ptr<Lienzo> lienzo_;
   Comandos comandos_;
   bool cierrePendiente_ = false;
