@@ -6,6 +6,7 @@
 #include "arranque.h"
 #include "azar.h"
 #include "barraherramientas.h"
+#include "bussesion.h"
 #include "estiloaplicacion.h"
 #include "lectorimagen.h"
 #include "partida.h"
@@ -16,6 +17,7 @@
 #include "ventanaplaying.h"
 
 int main(int argc, char* argv[]) {
+  quelva::vista::EvitaAutolanzamientoBus();
   QApplication app(argc, argv);
   QApplication::setStyle(new quelva::vista::EstiloAplicacion);
   // Our own pictures are read on the other processor while the window is
