@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 #include "val.h"
@@ -56,6 +57,15 @@ bool Pone(std::string& campo, std::string_view a, std::string_view b, std::strin
   if (campo.size() == n && Empieza(campo.data(), a) && Empieza(campo.data() + a.size(), b) &&
       Empieza(campo.data() + a.size() + b.size(), c))
     return false;
+  // Written over the label's own buffer unless a part lies in it.
+  const auto dentro = [&campo](std::string_view v) {
+    return !v.empty() && !std::less<const char*>{}(v.data(), campo.data()) &&
+           std::less<const char*>{}(v.data(), campo.data() + campo.capacity());
+  };
+  if (!dentro(a) && !dentro(b) && !dentro(c)) {
+    campo.assign(a.data(), a.size()).append(b.data(), b.size()).append(c.data(), c.size());
+    return true;
+  }
   std::string nuevo;
   nuevo.reserve(n);
   nuevo.append(a).append(b).append(c);

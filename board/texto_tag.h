@@ -31,6 +31,9 @@ class TextoTag {
 
   // Sets the text; false when it held it already.
   bool Asigna(std::string_view t);
+  // The same, from another tag: two short texts are compared and copied
+  // whole, a fixed sixteen bytes, without a call into the library.
+  bool Asigna(const TextoTag& otro);
   // Sets the text to k as std::to_string writes it; false when it held it.
   bool AsignaNumero(int k);
 
@@ -39,31 +42,45 @@ class TextoTag {
   friend std::ostream& operator<<(std::ostream& o, const TextoTag& t) { return o << t.Vista(); }
 
  private:
-  char corto_[kCorto + 1] = {};  // a short text, ended by a zero
+  // A short text, and zeros in every byte after it, so that two short
+  // texts are equal exactly when their whole buffers are.
+  alignas(8) char corto_[kCorto + 1] = {};
   std::uint8_t n_ = 0;
   std::string largo_;  // a text longer than kCorto; empty otherwise
 };
 
 // A number written as std::to_string writes it, into buf; returns its length.
 // Card numbers and totals are below a hundred and take the short way.
-inline std::size_t EscribeEntero(char (&buf)[12], int n) {
+template <std::size_t N>
+inline std::size_t EscribeEntero(char (&buf)[N], int n) {
+  static_assert(N >= 12, "room for any int");
   if (n >= 0 && n < 100) {
     std::size_t largo = 0;
     if (n >= 10) buf[largo++] = static_cast<char>('0' + n / 10);
     buf[largo++] = static_cast<char>('0' + n % 10);
     return largo;
   }
-  return static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, n).ptr - buf);
+  return static_cast<std::size_t>(std::to_chars(buf, buf + N, n).ptr - buf);
+}
+
+inline bool TextoTag::Asigna(const TextoTag& otro) {
+  if (!largo_.empty() || !otro.largo_.empty()) return Asigna(otro.Vista());
+  if (n_ == otro.n_ && std::memcmp(corto_, otro.corto_, sizeof corto_) == 0) return false;
+  std::memcpy(corto_, otro.corto_, sizeof corto_);
+  n_ = otro.n_;
+  return true;
 }
 
 inline bool TextoTag::AsignaNumero(int k) {
-  char buf[12];
-  const std::size_t n = EscribeEntero(buf, k);
-  if (largo_.empty() && n_ == n && std::memcmp(corto_, buf, n) == 0) return false;
-  std::memcpy(corto_, buf, n);
-  corto_[n] = '\0';
+  if (k < 0 || k >= 100 || !largo_.empty()) {
+    char buf[12];
+    return Asigna(std::string_view(buf, EscribeEntero(buf, k)));
+  }
+  alignas(8) char nuevo[kCorto + 1] = {};
+  const std::size_t n = EscribeEntero(nuevo, k);
+  if (n_ == n && std::memcmp(corto_, nuevo, sizeof corto_) == 0) return false;
+  std::memcpy(corto_, nuevo, sizeof corto_);
   n_ = static_cast<std::uint8_t>(n);
-  largo_.clear();
   return true;
 }
 

@@ -46,7 +46,9 @@ TEST(Tablero, SlotNumbers) {
   for (const auto& c : casos) {
     Ranura r{Fila::Cpu, -1};
     EXPECT_EQ(RanuraDeNumero(c.numero, r), c.valido) << c.numero;
-    if (c.valido) EXPECT_EQ(r, c.r) << c.numero;
+    if (c.valido) {
+      EXPECT_EQ(r, c.r) << c.numero;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "texto_tag.h"
 
@@ -53,6 +54,51 @@ TEST(TextoTag, NumbersAreWrittenAsToStringWritesThem) {
   char buf[12];
   EXPECT_EQ(std::string(buf, EscribeEntero(buf, -305)), "-305");
   EXPECT_EQ(std::string(buf, EscribeEntero(buf, 5)), "5");
+}
+
+// A tag copied from another, and a number written over a text that was
+// longer before: each tells a change exactly when the text changes.
+TEST(TextoTag, CopiedFromAnotherTag) {
+  const std::string largo = "un texto de mas de quince caracteres";
+  struct Caso {
+    std::vector<std::string> antes;  // texts the target held, in order
+    std::string origen;
+    bool cambia;
+  };
+  const Caso casos[] = {
+      {{"7"}, "7", false},
+      {{"17", "1"}, "1", false},
+      {{"12"}, "1", true},
+      {{"1"}, "12", true},
+      {{largo}, "3", true},
+      {{"3"}, largo, true},
+      {{largo}, largo, false},
+      {{largo, "40"}, "40", false},
+      {{"123456789012345", "9"}, "9", false},
+      {{"5"}, "", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.origen);
+    TextoTag destino;
+    for (const std::string& t : c.antes) destino.Asigna(t);
+    TextoTag origen;
+    origen.Asigna("un texto previo que era mas largo");
+    origen.Asigna(c.origen);
+    EXPECT_EQ(destino.Asigna(origen), c.cambia);
+    EXPECT_EQ(destino.Vista(), c.origen);
+    EXPECT_STREQ(destino.c_str(), c.origen.c_str());
+    EXPECT_FALSE(destino.Asigna(origen));
+    EXPECT_TRUE(destino == origen);
+  }
+  TextoTag t;
+  t.Asigna("17");
+  t.Asigna("1");
+  EXPECT_FALSE(t.AsignaNumero(1));
+  t.AsignaNumero(40);
+  t.AsignaNumero(4);
+  EXPECT_FALSE(t.Asigna("4"));
+  TextoTag mismo("8");
+  EXPECT_FALSE(mismo.Asigna(mismo));
 }
 
 TEST(TextoTag, TakesPartsOfItself) {
