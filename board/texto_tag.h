@@ -1,6 +1,7 @@
 // The text of a card slot's tag.
 #pragma once
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -76,11 +77,25 @@ inline bool TextoTag::AsignaNumero(int k) {
     char buf[12];
     return Asigna(std::string_view(buf, EscribeEntero(buf, k)));
   }
-  alignas(8) char nuevo[kCorto + 1] = {};
-  const std::size_t n = EscribeEntero(nuevo, k);
-  if (n_ == n && std::memcmp(corto_, nuevo, sizeof corto_) == 0) return false;
-  std::memcpy(corto_, nuevo, sizeof corto_);
-  n_ = static_cast<std::uint8_t>(n);
+  // The digits are put together in a register and the buffer is read and
+  // written a word at a time: bytes stored one by one and read back as a
+  // word would stall the processor for the store to drain.
+  const auto byte = [](int c, int i) {
+    const int desplaza = std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i;
+    return static_cast<std::uint64_t>(c) << desplaza;
+  };
+  const std::uint64_t palabra =
+      k >= 10 ? byte('0' + k / 10, 0) | byte('0' + k % 10, 1) : byte('0' + k, 0);
+  const std::uint8_t n = k >= 10 ? 2 : 1;
+  static_assert(sizeof corto_ == 2 * sizeof(std::uint64_t));
+  std::uint64_t primera, segunda;
+  std::memcpy(&primera, corto_, sizeof primera);
+  std::memcpy(&segunda, corto_ + sizeof primera, sizeof segunda);
+  if (n_ == n && primera == palabra && segunda == 0) return false;
+  const std::uint64_t cero = 0;
+  std::memcpy(corto_, &palabra, sizeof palabra);
+  std::memcpy(corto_ + sizeof palabra, &cero, sizeof cero);
+  n_ = n;
   return true;
 }
 
