@@ -39,6 +39,13 @@ QProcessEnvironment EntornoCon(const QString& home) {
   e.insert("PATH", qEnvironmentVariable("PATH", "/usr/bin:/bin"));
   e.insert("HOME", home);
   e.insert("LANG", "C.UTF-8");
+  // A session bus address where no bus will ever be: the programs started
+  // here connect to none and, unlike with no address at all, libdbus does
+  // not fork them to look for dbus-launch. In a sanitized build such a child
+  // of a threaded program can hang for good on the allocator's lock.
+  const QByteArray socket = QFile::encodeName(home + "/sin-bus");
+  e.insert("DBUS_SESSION_BUS_ADDRESS",
+           "unix:path=" + QString::fromLatin1(socket.toPercentEncoding("/", "~")));
   return e;
 }
 
