@@ -6,10 +6,10 @@
 // to run dbus-launch, and the window waits. Where dbus-launch is not
 // installed that can only fail, yet the fork copies the page tables of a
 // program that has loaded Qt, and every page written after it takes a
-// copy-on-write fault: several milliseconds of start-up for nothing. Then
-// the bus is looked for at its standard address alone, the one libdbus
-// tries first anyway; a bus that appears there later is still found, by
-// the game and by the programs it starts.
+// copy-on-write fault: several milliseconds of start-up for nothing. In
+// that case only, the bus is looked for at its standard address alone, the
+// one libdbus tries first anyway; a bus that appears there later is still
+// found, by the game and by the programs it starts.
 #pragma once
 
 #include <functional>
