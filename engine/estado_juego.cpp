@@ -1,0 +1,48 @@
+#include "estado_juego.h"
+
+namespace quelva {
+
+namespace {
+
+reglas::Duenio DeCodigo(Duenio d) {
+  switch (d) {
+    case Duenio::Ninguno: return reglas::Duenio::Ninguno;
+    case Duenio::LaMesa: return reglas::Duenio::Mesa;
+    case Duenio::Player1: return reglas::Duenio::Cpu;
+    case Duenio::Player2: return reglas::Duenio::Humano;
+    case Duenio::Vacio:
+    case Duenio::Otro: break;
+  }
+  return reglas::Duenio::Vacio;
+}
+
+reglas::Lugar LugarDe(const ImagenCarta& c) {
+  const int k = c.Indice;
+  return {static_cast<reglas::Carta>(reglas::EsCarta(k) ? k : 0), c.Visible};
+}
+
+}  // namespace
+
+reglas::Estado EstadoDe(const Playing& juego) {
+  reglas::Estado e = reglas::EstadoInicial();
+  const classnaipe& n = juego.naipe();
+  const classquelva& q = juego.quelva();
+  const Tablero& t = juego.tablero();
+  for (int k = 1; k <= classnaipe::kCantCartas; ++k) e.duenio[k] = DeCodigo(n.Mazo_DuenioCodigo(k));
+  for (int i = 0; i < Tablero::kMano; ++i) {
+    e.manos[0][i] = LugarDe(t.FilaCpu()[i]);
+    e.manos[1][i] = LugarDe(t.FilaHumano()[i]);
+  }
+  e.cantMesa = static_cast<std::uint8_t>(t.CantMesa());
+  for (int j = 0; j < t.CantMesa() && j < reglas::kMesaMax; ++j) e.mesa[j] = LugarDe(t.FilaMesa()[j]);
+  e.quelvas = {q.QuelvaP1(), q.QuelvaP2()};
+  e.ultimo = DeCodigo(q.UltimoqLevantaCodigo());
+  e.turno = q.Turno();
+  e.laMano = n.LaMano();
+  e.primermano = n.Primermano();
+  e.repartidas = n.Repartidas();
+  e.puntaje = {n.Puntajecpu(), n.Puntajehumano()};
+  return e;
+}
+
+}  // namespace quelva
