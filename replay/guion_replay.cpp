@@ -16,6 +16,7 @@ const char* NombreIcono(Icono i) {
 }  // namespace
 
 double AzarScript::Rnd() {
+  if (numeros.empty() && generador) return static_cast<double>((*generador)() >> 11) * 0x1.0p-53;
   if (numeros.empty()) throw SinNumeros();
   const double x = numeros.front();
   numeros.pop_front();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <random>
 #include <ostream>
 #include <stdexcept>
 
@@ -21,6 +23,9 @@ class AzarScript : public FuenteAzar {
   void Randomize() override {}
   double Rnd() override;
   std::deque<double> numeros;
+  // After the queued numbers, draws from a fixed generator when one is set
+  // (`random N`), so a long script need not list every draw.
+  std::optional<std::mt19937_64> generador;
 };
 
 class InteraccionScript : public Interaccion {

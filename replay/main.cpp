@@ -3,6 +3,8 @@
 // the tests and to reproduce a game exactly from a report.
 //
 //   u X              next number of the random source, X in [0, 1)
+//   random N         after the u numbers, draws from a fixed generator seeded
+//                    with N (a 64-bit Mersenne twister, top 53 bits)
 //   start            the program starts (again, as a new run would)
 //   hand I, table J  a click on that card
 //   take             a click on the take button
@@ -74,6 +76,17 @@ int Ejecuta(std::istream& script, std::ostream& out, std::ostream& err) {
           return 2;
         }
         azar.numeros.push_back(x);
+      } else if (cmd == "random") {
+        unsigned long long semilla;
+        if (!(in >> semilla)) {
+          err << "line " << numero << ": random needs a seed\n";
+          return 2;
+        }
+        azar.generador.emplace(semilla);
+      } else if (cmd == "mark") {
+        std::string resto;
+        std::getline(in >> std::ws, resto);
+        out << "mark: " << resto << '\n';
       } else if (cmd == "answer") {
         std::string a;
         in >> a;

@@ -106,3 +106,33 @@ TEST(Replay, RunningOutOfRandomNumbersIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// `random N` deals from a fixed generator once the queued numbers are gone:
+// the same seed gives the same match, another seed another one.
+TEST(Replay, ARandomSeedDealsTheSameMatchEveryTime) {
+  const Salida a = Ejecuta("random 7\nstart\ndump\n");
+  const Salida b = Ejecuta("random 7\nstart\ndump\n");
+  const Salida c = Ejecuta("random 8\nstart\ndump\n");
+  ASSERT_EQ(a.codigo, 0);
+  ASSERT_GE(a.lineas.size(), 201u);
+  EXPECT_EQ(a.lineas, b.lineas);
+  EXPECT_NE(a.lineas, c.lineas);
+  // Queued numbers still come first: the first one decides who deals.
+  const Salida d = Ejecuta("random 7\nu 0.9\nstart\ndump\n");
+  ASSERT_GE(d.lineas.size(), 201u);
+  EXPECT_EQ(d.lineas[36], "1");  // LaMano
+  // Without a seed, a script that runs out of numbers stops with its error.
+  EXPECT_EQ(Ejecuta("u 0.1\nstart\n").codigo, 3);
+}
+
+TEST(Replay, MarksShowWhereTheScriptIs) {
+  const Salida s = Ejecuta("mark antes de empezar\nrandom 1\nstart\nmark 2\n");
+  ASSERT_EQ(s.codigo, 0);
+  ASSERT_GE(s.lineas.size(), 2u);
+  EXPECT_EQ(s.lineas.front(), "mark: antes de empezar");
+  EXPECT_EQ(s.lineas.back(), "mark: 2");
+}
+
+}  // namespace
