@@ -1,0 +1,59 @@
+// Where the board goes in a window of any size. The board is laid out in
+// twips, as it always was; here those places are scaled uniformly to fit the
+// window's board area and centred in it. Beside the board, to the right, a
+// column holds the panels that tell the state of the hand and the last moves.
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <algorithm>
+#include <cmath>
+
+namespace quelva::vista {
+
+class Disposicion {
+ public:
+  // The board with its side column, in twips.
+  static constexpr int kAnchoMundo = 15060;
+  static constexpr int kAltoMundo = 8370;
+
+  Disposicion() = default;
+  // area: the size of the widget the board is drawn on, in logical pixels.
+  explicit Disposicion(QSize area)
+      : escala_(std::min(area.width() / double(kAnchoMundo), area.height() / double(kAltoMundo))),
+        origen_((area.width() - escala_ * kAnchoMundo) / 2, (area.height() - escala_ * kAltoMundo) / 2) {}
+
+  // Logical pixels per twip.
+  double Escala() const { return escala_; }
+  // A place in twips, in logical pixels of the board's widget. Edges are
+  // rounded, not sizes, so places that touch in twips touch on screen.
+  QRect Rect(const QRect& tw) const {
+    const QPoint a = Punto(tw.x(), tw.y());
+    const QPoint b = Punto(tw.x() + tw.width(), tw.y() + tw.height());
+    return QRect(a, b - QPoint(1, 1));
+  }
+  QPoint Punto(int x, int y) const {
+    return QPoint(int(std::lround(origen_.x() + x * escala_)), int(std::lround(origen_.y() + y * escala_)));
+  }
+  int Largo(int tw) const { return std::max(1, int(std::lround(tw * escala_))); }
+  // A point of the widget back in twips of the board.
+  double ATwipsX(double px) const { return (px - origen_.x()) / escala_; }
+  double ATwipsY(double py) const { return (py - origen_.y()) / escala_; }
+  // A font size given for the design's size, at this scale.
+  double Puntos(double pt) const { return pt * escala_ * 15.0; }
+
+ private:
+  double escala_ = 1.0 / 15;
+  QPointF origen_{0, 0};
+};
+
+// The side column's panels, in twips.
+namespace lugar {
+inline constexpr QRect kPanelCpu{11835, 360, 3105, 2280};
+inline constexpr QRect kUltimaJugada{11835, 2880, 3105, 2880};
+inline constexpr QRect kPanelHumano{11835, 5880, 3105, 2280};
+}  // namespace lugar
+
+}  // namespace quelva::vista
