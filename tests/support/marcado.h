@@ -70,13 +70,16 @@ inline ::testing::AssertionResult MuestraTalCual(QLabel* l, const QString& texto
   return ::testing::AssertionSuccess();
 }
 
-// The label shows `texto` as it is, or its start followed by an ellipsis.
-inline ::testing::AssertionResult MuestraElComienzo(QLabel* l, const QString& texto) {
+// The label shows `texto` as it is, or shortened: its start and its end
+// around an ellipsis.
+inline ::testing::AssertionResult MuestraAbreviado(QLabel* l, const QString& texto) {
   if (!l) return ::testing::AssertionFailure() << "no label";
-  QString visto = l->text();
-  if (visto.endsWith(QChar(0x2026))) visto.chop(1);
-  if (visto.isEmpty() || !texto.startsWith(visto)) return MuestraTalCual(l, texto);
-  return MuestraTalCual(l, l->text());
+  const QString visto = l->text();
+  const qsizetype corte = visto.indexOf(QChar(0x2026));
+  if (corte < 0 || visto.size() > texto.size() || !texto.startsWith(visto.left(corte)) ||
+      !texto.endsWith(visto.mid(corte + 1)))
+    return MuestraTalCual(l, texto);
+  return MuestraTalCual(l, visto);
 }
 
 // The widget's tooltip, shown for real, reads `texto` as it is.

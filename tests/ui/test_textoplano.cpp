@@ -168,7 +168,7 @@ TEST(TextoPlanoCuadros, LosResultadosMuestranElNombreTalCual) {
     AlAbrirseModal([&](QWidget* w) {
       visto = true;
       auto* l = w->findChild<QLabel*>(QStringLiteral("Label2"));
-      EXPECT_TRUE(MuestraElComienzo(l, q));
+      EXPECT_TRUE(MuestraAbreviado(l, q));
       EXPECT_TRUE(AyudaTalCual(l, q));
       w->close();
     });
