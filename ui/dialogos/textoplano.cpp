@@ -12,11 +12,7 @@ EtiquetaPlana::EtiquetaPlana(const QString& texto, QWidget* parent) : QLabel(par
   setText(texto);
 }
 
-void HazPlana(QLabel* etiqueta) {
-  etiqueta->setTextFormat(Qt::PlainText);
-  // Plain text has no links to follow.
-  etiqueta->setOpenExternalLinks(false);
-}
+void HazPlana(QLabel* etiqueta) { etiqueta->setTextFormat(Qt::PlainText); }
 
 void TextoPlano(QMessageBox& caja, const QString& texto) {
   caja.setTextFormat(Qt::PlainText);
