@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "medidas.h"
+#include "textoplano.h"
 
 namespace quelva::vista {
 
@@ -16,7 +17,7 @@ BarraEstado::BarraEstado(QWidget* parent) : QStatusBar(parent) {
   setObjectName(QStringLiteral("StatusBar1"));
   setSizeGripEnabled(false);
   for (int i = 0; i < 5; ++i) {
-    auto* l = new QLabel(this);
+    auto* l = new EtiquetaPlana(this);
     l->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
     l->setFixedWidth(Tw(kAnchos[i]));
     l->setFrameShape(QFrame::Panel);

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "estilo.h"
+#include "textoplano.h"
 #include "medidas.h"
 
 namespace quelva::vista {
@@ -11,7 +12,7 @@ namespace {
 
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QRect& r, const QFont& f,
                  const QColor& color) {
-  auto* l = new QLabel(padre);
+  auto* l = new EtiquetaPlana(padre);
   l->setObjectName(QString::fromLatin1(nombre));
   l->setGeometry(r);
   l->setFont(f);

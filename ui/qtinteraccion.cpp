@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 #include "resultadosfrm.h"
+#include "textoplano.h"
 
 namespace quelva::vista {
 
@@ -54,7 +56,10 @@ void QtInteraccion::SiCierraTermina() const {
 Respuesta QtInteraccion::MsgBox(const std::string& texto, Botones botones, Icono icono,
                                 const std::string& titulo) {
   SiCierraTermina();
-  QMessageBox caja(IconoQt(icono), Titulo(titulo), Texto(texto), QMessageBox::NoButton, Padre());
+  // The text is put in once the box shows text as it is: "GANADOR " and the
+  // player's name, a file's path.
+  QMessageBox caja(IconoQt(icono), Titulo(titulo), QString(), QMessageBox::NoButton, Padre());
+  TextoPlano(caja, Texto(texto));
   Respuesta r = Respuesta::Aceptar;
   if (botones == Botones::SiNo) {
     QPushButton* si = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
@@ -78,6 +83,10 @@ std::string QtInteraccion::InputBox(const std::string& prompt, const std::string
   SiCierraTermina();
   QInputDialog caja(Padre());
   caja.setWindowTitle(Titulo(titulo));
+  // The dialog makes its label with the first text it is given: an empty
+  // one, so the label is plain before the prompt reaches it.
+  caja.setLabelText(QString());
+  if (auto* etiqueta = caja.findChild<QLabel*>()) HazPlana(etiqueta);
   caja.setLabelText(Texto(prompt));
   caja.setTextValue(QString::fromStdString(defecto));
   caja.setOkButtonText(QStringLiteral("Aceptar"));

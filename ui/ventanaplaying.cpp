@@ -17,6 +17,7 @@
 #include "medidas.h"
 #include "qtinteraccion.h"
 #include "ruta.h"
+#include "textoplano.h"
 #include "ventanaayuda.h"
 #include "vistatablero.h"
 
@@ -74,8 +75,11 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
 
   entrada_.alTerminar = [this] { close(); };
   entrada_.alFallar = [this](const std::exception& e) {
-    QMessageBox::critical(this, QString::fromLatin1(kTituloAplicacion),
-                          QStringLiteral("Error inesperado: ") + QString::fromLocal8Bit(e.what()));
+    // What failed may name a file or quote one.
+    QMessageBox caja(QMessageBox::Critical, QString::fromLatin1(kTituloAplicacion), QString(),
+                     QMessageBox::Ok, this);
+    TextoPlano(caja, QStringLiteral("Error inesperado: ") + QString::fromLocal8Bit(e.what()));
+    caja.exec();
   };
   if (qtio_) qtio_->PonerVentana(this);
 

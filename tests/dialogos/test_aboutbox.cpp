@@ -35,6 +35,13 @@ TEST(AcercaDe, CaptionAndContents) {
   EXPECT_LE(version->geometry().right(), d.width());
 }
 
+TEST(AcercaDe, EveryLabelIsPlainText) {
+  Aboutboxfrm d(QString{});
+  const auto etiquetas = d.findChildren<QLabel*>();
+  EXPECT_EQ(etiquetas.size(), 3);
+  for (QLabel* l : etiquetas) EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+}
+
 TEST(AcercaDe, IconFromTheFileOrTheWindowIcon) {
   QTemporaryDir tmp;
   ASSERT_TRUE(tmp.isValid());

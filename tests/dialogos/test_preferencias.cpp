@@ -14,6 +14,7 @@
 #include "carpeta.h"
 #include "colores.h"
 #include "guion.h"
+#include "marcado.h"
 #include "playing.h"
 #include "preferenciasfrm.h"
 #include "propiedades.h"
@@ -116,6 +117,32 @@ TEST_F(Preferencias, EmptyPathsShowNoText) {
   auto d = Abre();
   EXPECT_EQ(Hijo<QLabel>(*d, "Label5")->text(), "");
   EXPECT_EQ(Hijo<QLabel>(*d, "Label8")->text(), "");
+}
+
+// Paths that look like markup, from the properties file or a chooser, are
+// shown as they are in the labels, their tooltips and what a screen reader
+// says, and no file they name is read.
+TEST_F(Preferencias, PathsWithMarkupAreShownAsTheyAre) {
+  prueba::Marcado m;
+  for (const QString& ruta : m.Textos()) {
+    SCOPED_TRACE(ruta.toStdString());
+    // The card back read from the properties, the program chosen here.
+    T().PonerReversoTag(ruta.toStdString());
+    T().PonerToolbar1Tag("");
+    auto d = Abre();
+    for (QLabel* e : d->findChildren<QLabel*>())
+      EXPECT_EQ(e->textFormat(), Qt::PlainText) << e->objectName().toStdString();
+    archivos = {ruta};
+    Clic(Hijo<QLabel>(*d, "Label5"));
+    EXPECT_EQ(d->Aplicacion(), ruta);
+    for (const char* nombre : {"Label5", "Label8"}) {
+      QLabel* l = Hijo<QLabel>(*d, nombre);
+      EXPECT_TRUE(prueba::MuestraAbreviado(l, ruta)) << nombre;
+      EXPECT_TRUE(prueba::AyudaTalCual(l, ruta)) << nombre;
+      EXPECT_EQ(l->accessibleDescription(), ruta) << nombre;
+    }
+  }
+  EXPECT_TRUE(m.NadieLaLee());
 }
 
 TEST_F(Preferencias, DefaultThenCancelarLeavesTheDefaultsInForce) {

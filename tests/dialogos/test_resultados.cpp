@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "marcado.h"
 #include "resultadosfrm.h"
 
 namespace quelva {
@@ -90,6 +91,28 @@ TEST(Resultados, AceptarAndEnterClose) {
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
   }
+}
+
+// A name that looks like markup is shown as it is, in the heading, its
+// tooltip and what a screen reader says, and no file it names is read.
+TEST(Resultados, ANameWithMarkupIsShownAsItIs) {
+  prueba::Marcado m;
+  for (const QString& nombre : m.Textos()) {
+    SCOPED_TRACE(nombre.toStdString());
+    Resultadosfrm d;
+    d.Resultados(Matriz{}, nombre);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    for (QLabel* e : d.findChildren<QLabel*>())
+      EXPECT_EQ(e->textFormat(), Qt::PlainText) << e->objectName().toStdString();
+    QLabel* l = Etiqueta(d, "Label2");
+    EXPECT_TRUE(prueba::MuestraAbreviado(l, nombre));
+    EXPECT_TRUE(prueba::AyudaTalCual(l, nombre));
+    EXPECT_EQ(l->accessibleName(), nombre);
+    EXPECT_EQ(l->accessibleDescription(), nombre);
+    EXPECT_EQ(Etiqueta(d, "cartasp2lbl")->accessibleName(), "Cartas " + nombre + ": 0");
+  }
+  EXPECT_TRUE(m.NadieLaLee());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "fuentes.h"
 #include "interaccion.h"
+#include "textoplano.h"
 #include "twips.h"
 
 namespace quelva {
@@ -47,20 +48,20 @@ Aboutboxfrm::Aboutboxfrm(const QString& rutaIcono, QWidget* parent)
   setPalette(fondo);
   setAutoFillBackground(true);
 
-  picIcon_ = new QLabel(this);
+  picIcon_ = new EtiquetaPlana(this);
   picIcon_->setObjectName(QStringLiteral("picIcon"));
   picIcon_->setGeometry(RectTw(360, 480, 780, 780));
   picIcon_->setAlignment(Qt::AlignCenter);
   picIcon_->setPixmap(PixmapIcono(rutaIcono, this));
   picIcon_->setAccessibleName(QStringLiteral("Icono de Quelva"));
 
-  lblProductName_ = new QLabel(QStringLiteral("Quelva Game"), this);
+  lblProductName_ = new EtiquetaPlana(QStringLiteral("Quelva Game"), this);
   lblProductName_->setObjectName(QStringLiteral("lblProductName"));
   lblProductName_->setFont(FuenteSans(32.25, QFont::Bold));
   lblProductName_->move(Px(1320), Px(360));
   lblProductName_->adjustSize();
 
-  lblVersion_ = new QLabel(QStringLiteral("1.0"), this);
+  lblVersion_ = new EtiquetaPlana(QStringLiteral("1.0"), this);
   lblVersion_->setObjectName(QStringLiteral("lblVersion"));
   lblVersion_->setFont(FuenteSans(12, QFont::Bold));
   lblVersion_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

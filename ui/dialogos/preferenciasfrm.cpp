@@ -19,6 +19,7 @@
 #include "playing.h"
 #include "propiedades.h"
 #include "ruta.h"
+#include "textoplano.h"
 #include "twips.h"
 
 namespace quelva {
@@ -34,7 +35,7 @@ const QString preferenciasfrm::kAvisoReverso =
 namespace {
 
 QLabel* Texto(const QString& texto, const QString& nombre, QWidget* padre, int izq, int arriba) {
-  auto* l = new QLabel(texto, padre);
+  auto* l = new EtiquetaPlana(texto, padre);
   l->setObjectName(nombre);
   l->move(Px(izq), Px(arriba));
   l->adjustSize();
@@ -42,7 +43,7 @@ QLabel* Texto(const QString& texto, const QString& nombre, QWidget* padre, int i
 }
 
 QLabel* Pulsable(const QString& nombre, QWidget* padre, const QRect& r, const QString& accesible) {
-  auto* l = new QLabel(padre);
+  auto* l = new EtiquetaPlana(padre);
   l->setObjectName(nombre);
   l->setGeometry(r);
   l->setCursor(Qt::PointingHandCursor);
@@ -211,7 +212,7 @@ void preferenciasfrm::PonRuta(QLabel* etiqueta, const QString& ruta) {
   // Long paths keep their file name in sight; the tooltip has all of it.
   const int ancho = etiqueta->width() - 2 * etiqueta->margin();
   etiqueta->setText(etiqueta->fontMetrics().elidedText(ruta, Qt::ElideMiddle, ancho));
-  etiqueta->setToolTip(ruta);
+  etiqueta->setToolTip(AyudaPlana(ruta));
   etiqueta->setAccessibleDescription(ruta);
 }
 

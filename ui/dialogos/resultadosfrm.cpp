@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "fuentes.h"
+#include "textoplano.h"
 #include "twips.h"
 
 namespace quelva {
@@ -71,7 +72,7 @@ Resultadosfrm::Resultadosfrm(QWidget* parent)
   QPalette azul = caja->palette();
   azul.setColor(QPalette::WindowText, kAzulOscuro);
 
-  Label1_ = new QLabel(QStringLiteral("PLAYER CPU"), caja);
+  Label1_ = new EtiquetaPlana(QStringLiteral("PLAYER CPU"), caja);
   Label1_->setObjectName(QStringLiteral("Label1"));
   Label1_->setFont(cabecera);
   Label1_->setPalette(azul);
@@ -79,7 +80,7 @@ Resultadosfrm::Resultadosfrm(QWidget* parent)
   Label1_->setWordWrap(true);
   ColocaCabecera(Label1_, CentroColumna(0));
 
-  Label2_ = new QLabel(caja);
+  Label2_ = new EtiquetaPlana(caja);
   Label2_->setObjectName(QStringLiteral("Label2"));
   Label2_->setFont(cabecera);
   Label2_->setPalette(azul);
@@ -93,7 +94,7 @@ Resultadosfrm::Resultadosfrm(QWidget* parent)
   const QFont fuenteFila = FuenteSans(9.75, QFont::Bold);
   const QFont fuenteValor = FuenteSerif(11.25, QFont::Bold);
   for (std::size_t f = 0; f < std::size(kFilas); ++f) {
-    auto* h = new QLabel(QString::fromLatin1(kFilas[f].cabecera), caja);
+    auto* h = new EtiquetaPlana(QString::fromLatin1(kFilas[f].cabecera), caja);
     h->setObjectName(QStringLiteral("Label%1").arg(13 + static_cast<int>(f)));
     h->setGeometry(RectTw(0, kFilas[f].arriba, 975, 255));
     h->setFont(fuenteFila);
@@ -101,7 +102,7 @@ Resultadosfrm::Resultadosfrm(QWidget* parent)
     h->setAutoFillBackground(true);
     h->setIndent(3);
     for (int c = 0; c < 2; ++c) {
-      auto* v = new QLabel(caja);
+      auto* v = new EtiquetaPlana(caja);
       v->setObjectName(QStringLiteral("%1p%2lbl").arg(QLatin1String(kFilas[f].nombre)).arg(c + 1));
       v->setGeometry(RectTw(kValorIzq[c], kFilas[f].arriba, 750, 375));
       v->setFont(fuenteValor);
@@ -138,8 +139,11 @@ void Resultadosfrm::ColocaCabecera(QLabel* l, int centro) {
 
 void Resultadosfrm::Resultados(const Matriz& matriz, const QString& nombre) {
   Label2_->setText(nombre);
-  Label2_->setToolTip(nombre);
+  // The whole name, for when the heading is shortened.
+  Label2_->setToolTip(AyudaPlana(nombre));
   Label2_->setAccessibleName(nombre);
+  // Set, so that a reader does not fall back on the tooltip's markup.
+  Label2_->setAccessibleDescription(nombre);
   ColocaCabecera(Label2_, CentroColumna(1));
   const QString quien[2] = {QStringLiteral("CPU"),
                             nombre.isEmpty() ? QStringLiteral("Jugador") : nombre};
