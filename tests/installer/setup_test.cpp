@@ -220,7 +220,7 @@ TEST_F(SetupTest, FullDiskSaysSoAndLeavesNothingHalfDone) {
     EXPECT_EQ(r.codigo, 1) << r.errores.toStdString();
     EXPECT_TRUE(r.errores.contains("No hay espacio suficiente en el disco"))
         << r.errores.toStdString();
-    if (previo) EXPECT_FALSE(ArchivosBajo(antes).isEmpty());
+    EXPECT_EQ(ArchivosBajo(antes).isEmpty(), !previo);
     EXPECT_EQ(ArchivosBajo(despues), ArchivosBajo(antes));
     for (const QString& f : ArchivosBajo(antes)) EXPECT_EQ(Lee(despues + "/" + f), Lee(antes + "/" + f)) << f.toStdString();
     // Not even the folders of a first installation stay.
