@@ -3,6 +3,7 @@
 // the defaults).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "playing.h"
@@ -14,7 +15,20 @@ inline constexpr const char* kPropiedadesDaniado = "El archivo de propiedades no
 inline constexpr const char* kHuboUnError = "Hubo un error";
 inline constexpr const char* kPropiedadesNoGuardadas =
     "No se pudo guardar el archivo de propiedades:";
+inline constexpr const char* kPreferenciasSinLugar =
+    "No se pueden guardar las preferencias: ni la carpeta del juego ni la carpeta personal "
+    "admiten escritura. Los cambios durarán hasta que cierre el juego.";
 }  // namespace msg
+
+// The five values in the order of the file.
+struct ValoresPropiedades {
+  std::string nombre;
+  std::string aplicacion;
+  Color ventana = 0;
+  Color mesa = 0;
+  std::string reverso;
+  friend bool operator==(const ValoresPropiedades&, const ValoresPropiedades&) = default;
+};
 
 class Propiedades : public CargadorPropiedades {
  public:
@@ -26,10 +40,33 @@ class Propiedades : public CargadorPropiedades {
 
   // Writes the current values to the properties path. When that fails the
   // player is told, the old file stays as it was, and the result is false.
+  // Another copy of the game may have written the file since this one read
+  // it: the values this copy has not changed since then are taken from the
+  // file as it is now, so neither copy undoes the other's changes.
   bool SaveProperty();
 
+  // The player's properties have no place to be written: the first read of
+  // the properties path reads `semilla` instead (the shipped values), and
+  // from then on the values are kept in memory for the rest of the run. The
+  // player is told once that they cannot be saved.
+  void SinLugarDondeGuardar(std::string semilla) {
+    sinLugar_ = true;
+    semilla_ = std::move(semilla);
+  }
+
  private:
+  ValoresPropiedades Actuales() const;
+  void AvisaSinLugar();
+
   Playing& juego;
+  // The values as they stood after the last read of the properties file:
+  // what differs from them now is what this copy changed.
+  std::optional<ValoresPropiedades> leidos_;
+  bool sinLugar_ = false;
+  std::string semilla_;
+  bool avisadoSinLugar_ = false;
+  std::optional<ValoresPropiedades> enMemoria_;
+  bool limpiado_ = false;
 };
 
 // Whether the window can take the value as a colour: 0x00BBGGRR, or a

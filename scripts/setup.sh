@@ -11,7 +11,7 @@ paquetes=(
   xvfb xauth xdotool x11-apps x11-utils imagemagick
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   clang libclang-rt-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream libglib2.0-bin
 )
 
 faltan=()

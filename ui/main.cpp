@@ -1,7 +1,8 @@
 // The game program: one main window over the game, started from the folder
 // that holds the program and its data files.
 #include <QApplication>
-#include <QStandardPaths>
+
+#include <cstdlib>
 
 #include "arranque.h"
 #include "azar.h"
@@ -29,21 +30,21 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("Quelva"));
   quelva::vista::InstalaTraduccionesQt(&app);
 
-  const QString carpeta = QCoreApplication::applicationDirPath();
+  const std::string carpeta = quelva::vista::CarpetaPrograma();
+  const quelva::vista::LugarPropiedades lugar = quelva::vista::DondeGuardarPropiedades(
+      carpeta, quelva::vista::CarpetaDatosUsuario(std::getenv("HOME"), std::getenv("XDG_DATA_HOME")));
 
   quelva::vista::QtInteraccion io;
   quelva::AzarReloj azar;
-  quelva::Playing juego(carpeta.toStdString(), io, azar);
-  juego.PonerRutaLastprop(
-      quelva::vista::RutaLastprop(
-          carpeta, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-          .toStdString());
+  quelva::Playing juego(carpeta, io, azar);
+  juego.PonerRutaLastprop(lugar.ruta);
 
   quelva::vista::VentanaPlaying ventana(juego, &io);
   QApplication::setWindowIcon(quelva::vista::IconoPng(icono));
   QObject::connect(&ventana, &quelva::vista::VentanaPlaying::cerrada, &app, &QCoreApplication::quit);
 
   quelva::Propiedades propiedades(juego);
+  if (!lugar.guardable) propiedades.SinLugarDondeGuardar(lugar.semilla);
   quelva::Partida partida(juego);
   juego.ConectaPropiedades(&propiedades);
   auto& s = ventana.comandos().servicios();

@@ -9,6 +9,14 @@ string(REGEX REPLACE "([\\\\\"`$])" "\\\\\\1" argumento "${lanzador}")
 string(REPLACE "\\" "\\\\" argumento "${argumento}")
 string(REPLACE "%" "%%" argumento "${argumento}")
 string(REPLACE "\\" "\\\\" intento "${lanzador}")
+# A % is written %%, as field codes require, but some launchers look for the
+# program under the written name before they turn %% into %: such a path
+# reaches the program through the shell.
+set(prefijo "")
+string(FIND "${lanzador}" "%" porciento)
+if(porciento GREATER -1)
+  set(prefijo [=[/bin/sh -c "exec \\"\\$0\\"" ]=])
+endif()
 
 set(entrada "$ENV{DESTDIR}${apps}/quelva.desktop")
 file(WRITE "${entrada}" "[Desktop Entry]
@@ -17,7 +25,7 @@ Name=Quelva
 GenericName=Juego de naipes
 Comment=Juego de naipes con la baraja española de 40 cartas, contra la computadora
 Keywords=naipes;cartas;baraja;
-Exec=\"${argumento}\"
+Exec=${prefijo}\"${argumento}\"
 TryExec=${intento}
 Icon=quelva
 Terminal=false

@@ -92,9 +92,9 @@ QStringList ArchivosBajo(const QString& raiz) {
 }
 
 // Undoes the quoting of a desktop entry's Exec key strictly: the string
-// escapes of the value first, then the double quotes around one argument.
+// escapes of the value first, then the arguments, quoted or plain.
 // Anything the format leaves undefined gives an empty result.
-QString ArgumentoDeExec(QString valor) {
+QStringList ArgumentosDeExec(QString valor) {
   QString sin;
   for (qsizetype i = 0; i < valor.size(); ++i) {
     if (valor[i] != '\\') {
@@ -110,24 +110,55 @@ QString ArgumentoDeExec(QString valor) {
     else if (c == 'r') sin += '\r';
     else return {};
   }
-  if (sin.size() < 2 || !sin.startsWith('"') || !sin.endsWith('"')) return {};
-  QString arg;
-  for (qsizetype i = 1; i + 1 < sin.size(); ++i) {
-    QChar c = sin[i];
-    const bool hayOtro = i + 2 < sin.size();  // before the closing quote
-    if (c == '"') return {};  // a second argument, or a stray quote
-    if ((c == '%' || c == '\\') && !hayOtro) return {};
-    if (c == '%') {
-      if (sin[++i] != '%') return {};  // a field code
-    } else if (c == '\\') {
-      c = sin[++i];
-      if (c != '"' && c != '`' && c != '$' && c != '\\') return {};
-    } else if (c == '`' || c == '$') {
-      return {};  // must be escaped inside quotes
+  const QString reservados = QStringLiteral("\t\n\"'\\><~|&;$*?#()`");
+  QStringList args;
+  const qsizetype n = sin.size();
+  qsizetype i = 0;
+  while (i < n) {
+    if (sin[i] == ' ') {
+      ++i;
+      continue;
     }
-    arg += c;
+    QString arg;
+    if (sin[i] == '"') {
+      for (++i;; ++i) {
+        if (i == n) return {};  // never closed
+        QChar c = sin[i];
+        if (c == '"') break;
+        if (c == '\\') {
+          if (++i == n) return {};
+          c = sin[i];
+          if (c != '"' && c != '`' && c != '$' && c != '\\') return {};
+        } else if (c == '`' || c == '$') {
+          return {};  // must be escaped inside quotes
+        } else if (c == '%') {
+          if (++i == n || sin[i] != '%') return {};  // a field code
+        }
+        arg += c;
+      }
+      ++i;
+      if (i < n && sin[i] != ' ') return {};
+    } else {
+      for (; i < n && sin[i] != ' '; ++i) {
+        const QChar c = sin[i];
+        if (reservados.contains(c)) return {};
+        if (c == '%' && (++i == n || sin[i] != '%')) return {};
+        arg += c;
+      }
+    }
+    args << arg;
   }
-  return arg;
+  return args;
+}
+
+QString ArgumentoDeExec(QString valor) {
+  const QStringList args = ArgumentosDeExec(std::move(valor));
+  return args.size() == 1 ? args[0] : QString();
+}
+
+QStringList ComandoDeExec(const QString& programa) {
+  if (!programa.contains('%')) return {programa};
+  return {QStringLiteral("/bin/sh"), QStringLiteral("-c"), QStringLiteral("exec \"$0\""), programa};
 }
 
 QString Clave(const QByteArray& entrada, const QString& clave) {

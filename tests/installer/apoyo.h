@@ -34,9 +34,17 @@ QString GeneraSetup(const QString& carpeta, const QStringList& archivos);
 // Every file under raiz, as paths relative to it, symlinks included.
 QStringList ArchivosBajo(const QString& raiz);
 
-// The single argument of a desktop entry's Exec value, unquoted; empty when
-// the value is not one quoted argument.
+// The arguments of a desktop entry's Exec value, unquoted and with %%
+// turned into %; empty when the value breaks the entry's quoting rules or
+// holds a field code.
+QStringList ArgumentosDeExec(QString valor);
+// The single argument of a desktop entry's Exec value; empty when the value
+// is not one argument.
 QString ArgumentoDeExec(QString valor);
+// The arguments the game's desktop entry starts the program at `programa`
+// with: the program alone, or, when its path holds a %, through the shell
+// (some launchers look for a program under its path as written, %% and all).
+QStringList ComandoDeExec(const QString& programa);
 // The value of a key of a desktop entry.
 QString Clave(const QByteArray& entrada, const QString& clave);
 

@@ -65,7 +65,8 @@ class InstalacionTest : public ::testing::Test {
     EXPECT_EQ(Clave(texto, "Name"), "Quelva");
     EXPECT_EQ(Clave(texto, "Icon"), "quelva");
     EXPECT_EQ(Clave(texto, "Categories"), "Game;CardGame;");
-    EXPECT_EQ(ArgumentoDeExec(Clave(texto, "Exec")), prefijoFinal + "/" QUELVA_BINDIR "/quelva");
+    EXPECT_EQ(ArgumentosDeExec(Clave(texto, "Exec")),
+              ComandoDeExec(prefijoFinal + "/" QUELVA_BINDIR "/quelva"));
     ASSERT_FALSE(QString(QUELVA_DESKTOP_FILE_VALIDATE).isEmpty())
         << "desktop-file-validate is needed (scripts/setup.sh installs it)";
     const Resultado d = Ejecuta(QUELVA_DESKTOP_FILE_VALIDATE, {entrada}, EntornoCon(tmp_.path()));

@@ -1,5 +1,7 @@
 // The per-user setup program, run from a delivery folder made on the fly
 // into a temporary home.
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +64,7 @@ class SetupTest : public ::testing::Test {
     EXPECT_FALSE(Clave(texto, "Comment").isEmpty());
     EXPECT_EQ(Clave(texto, "Icon"), "quelva");
     EXPECT_EQ(Clave(texto, "Categories"), "Game;CardGame;");
-    EXPECT_EQ(ArgumentoDeExec(Clave(texto, "Exec")), carpeta + "/quelva");
+    EXPECT_EQ(ArgumentosDeExec(Clave(texto, "Exec")), ComandoDeExec(carpeta + "/quelva"));
     ASSERT_FALSE(QString(QUELVA_DESKTOP_FILE_VALIDATE).isEmpty())
         << "desktop-file-validate is needed (scripts/setup.sh installs it)";
     const Resultado v = Ejecuta(QUELVA_DESKTOP_FILE_VALIDATE, {entrada}, EntornoCon(home_));
@@ -138,6 +140,93 @@ TEST_F(SetupTest, HomeWithSpacesAndShellCharacters) {
   const Resultado d = Ejecuta(home_ + "/.local/bin/quelva-desinstalar", {}, EntornoCon(home_));
   EXPECT_EQ(d.codigo, 0) << d.errores.toStdString();
   EXPECT_EQ(ArchivosBajo(home_), QStringList());
+}
+
+// The desktop entry starts the game from a home whose path a launcher
+// could misread: desktop-file-validate accepts it and gio starts the very
+// program that was installed.
+TEST_F(SetupTest, DesktopEntryStartsTheGameFromAnAwkwardHome) {
+  if (QString(QUELVA_GIO).isEmpty()) GTEST_SKIP() << "gio is not installed (libglib2.0-bin)";
+  // The game tells where it was started from.
+  Escribe(Entrega("quelva"), "#!/bin/sh\nprintf '%s' \"$0\" > \"$MARCA\"\n", true);
+  const QString kHogares[] = {"casa 100%", "casa de \"Ana\" O'Neil $HOME `x` 100% a\\b %f",
+                              "casa con espacios", "casa\\sin %%"};
+  int n = 0;
+  for (const QString& hogar : kHogares) {
+    SCOPED_TRACE(hogar.toStdString());
+    home_ = tmp_.filePath(hogar);
+    QDir().mkpath(home_);
+    ASSERT_EQ(Corre().codigo, 0);
+    const QString entrada = Datos() + "/applications/quelva.desktop";
+    const QString programa = Instalado("quelva");
+    EXPECT_EQ(ArgumentosDeExec(Clave(Lee(entrada), "Exec")), ComandoDeExec(programa));
+    const Resultado v = Ejecuta(QUELVA_DESKTOP_FILE_VALIDATE, {entrada}, EntornoCon(home_));
+    EXPECT_EQ(v.codigo, 0) << v.salida.toStdString();
+    EXPECT_TRUE(v.salida.isEmpty()) << v.salida.toStdString();
+
+    const QString marca = tmp_.filePath("marca-" + QString::number(n++));
+    QProcessEnvironment e = EntornoCon(home_);
+    e.insert("MARCA", marca);
+    const Resultado g = Ejecuta(QUELVA_GIO, {"launch", entrada}, e);
+    ASSERT_EQ(g.codigo, 0) << g.errores.toStdString();
+    // gio does not wait for the program it starts.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Lee(marca).isEmpty(); }, 30000));
+    EXPECT_EQ(QString::fromUtf8(Lee(marca)), programa);
+  }
+}
+
+// Setup on a disk that fills up while it copies: it says so, and leaves
+// neither part of the new installation nor a change to an earlier one.
+// Needs a small disk of its own: a tmpfs over the home, mounted by root in
+// a mount namespace of its own.
+TEST_F(SetupTest, FullDiskSaysSoAndLeavesNothingHalfDone) {
+  if (::geteuid() != 0 || QString(QUELVA_UNSHARE).isEmpty())
+    GTEST_SKIP() << "a small disk needs root and unshare to mount a tmpfs";
+  // A second delivery, too big for the disk.
+  const QString grande = tmp_.filePath("grande");
+  QDir().mkpath(grande);
+  const QString setupGrande = GeneraSetup(grande, kArchivos);
+  ASSERT_TRUE(QFile::copy("/bin/sleep", grande + "/quelva"));
+  for (const QString& f : kArchivos)
+    Escribe(grande + "/" + f, f == "quelva.svg" ? QByteArray(1024 * 1024, 'x') : "nuevo " + f.toUtf8());
+
+  const QString antes = tmp_.filePath("antes"), despues = tmp_.filePath("despues");
+  // Runs in the namespace: the earlier installation when asked, then the
+  // big one; copies of the home are kept out of the small disk to look at.
+  const QString guion = QStringLiteral(
+      "mount -t tmpfs -o size=512k tmpfs \"$HOME\" || exit 91\n"
+      "if [ \"$PREVIO\" = si ]; then \"$SETUP\" >/dev/null 2>&1 || exit 92; fi\n"
+      "cp -a \"$HOME/.\" \"$ANTES\" || exit 93\n"
+      "\"$SETUP_GRANDE\"; r=$?\n"
+      "cp -a \"$HOME/.\" \"$DESPUES\" || exit 93\n"
+      "exit $r\n");
+  for (const bool previo : {false, true}) {
+    SCOPED_TRACE(previo ? "upgrade" : "first install");
+    QDir(antes).removeRecursively();
+    QDir(despues).removeRecursively();
+    QDir().mkpath(antes);
+    QDir().mkpath(despues);
+    QProcessEnvironment e = EntornoCon(home_);
+    e.insert("PREVIO", previo ? "si" : "no");
+    e.insert("SETUP", setup_);
+    e.insert("SETUP_GRANDE", setupGrande);
+    e.insert("ANTES", antes);
+    e.insert("DESPUES", despues);
+    const Resultado r = Ejecuta(QUELVA_UNSHARE, {"-m", "/bin/sh", "-c", guion}, e);
+    if (r.codigo == 91 || (r.codigo != 0 && r.errores.contains("unshare")))
+      GTEST_SKIP() << "no tmpfs could be mounted: " << r.errores.toStdString();
+    ASSERT_NE(r.codigo, 92) << "the first installation failed";
+    ASSERT_NE(r.codigo, 93);
+    EXPECT_EQ(r.codigo, 1) << r.errores.toStdString();
+    EXPECT_TRUE(r.errores.contains("No hay espacio suficiente en el disco"))
+        << r.errores.toStdString();
+    EXPECT_EQ(ArchivosBajo(antes).isEmpty(), !previo);
+    EXPECT_EQ(ArchivosBajo(despues), ArchivosBajo(antes));
+    for (const QString& f : ArchivosBajo(antes)) EXPECT_EQ(Lee(despues + "/" + f), Lee(antes + "/" + f)) << f.toStdString();
+    // Not even the folders of a first installation stay.
+    EXPECT_EQ(QDir(despues).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QDir(antes).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  }
 }
 
 TEST_F(SetupTest, IncompleteDeliveryInstallsNothing) {

@@ -1,7 +1,11 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "disco_lleno.h"
 #include "juego_prueba.h"
@@ -229,6 +233,147 @@ TEST_F(PropiedadesTest, AFailedSaveTellsThePlayerAndKeepsTheOldFile) {
   EXPECT_EQ(dir.Lee("lastprop.dat"), "\"Viejo\"\r\n\"\"\r\n0\r\n0\r\n\"\"\r\n");
   EXPECT_TRUE(fs::is_directory(dir.Archivo("carpeta")));
   EXPECT_FALSE(fs::exists(dir.Archivo("no-existe")));
+}
+
+// A second copy of the game on the same program folder, with its own
+// window and messages.
+struct OtraCopia {
+  explicit OtraCopia(const CarpetaPrueba& dir) : juego(dir.ruta(), io, azar), prop(juego) {
+    juego.ConectaPropiedades(&prop);
+    juego.Load();
+  }
+  void Pone(const std::string& nombre, Color ventana) {
+    juego.naipe().aNombrejugador(nombre);
+    juego.tablero().PonerBackColor(ventana);
+  }
+  Guion io;
+  AzarGuion azar{7};
+  Playing juego;
+  Propiedades prop;
+};
+
+TEST_F(PropiedadesTest, TwoCopiesChangingDifferentValuesKeepBoth) {
+  // Card backs that load, so the start keeps them as they are.
+  const std::string base = dir.Archivo("base.jpg"), otro = dir.Archivo("otro.jpg");
+  dir.Escribe("base.jpg", CarpetaPrueba::JpegMinimo());
+  dir.Escribe("otro.jpg", CarpetaPrueba::JpegMinimo());
+  dir.Escribe("lastprop.dat", "\"Base\"\r\n\"/base\"\r\n1\r\n2\r\n\"" + base + "\"\r\n");
+  Arranca();
+  OtraCopia otra(dir);
+
+  // This copy changes the name; the other the window and the card back.
+  juego().naipe().aNombrejugador("Ana");
+  otra.juego.tablero().PonerBackColor(255);
+  otra.juego.tablero().PonerReversoTag(otro);
+  ASSERT_TRUE(prop->SaveProperty());
+  ASSERT_TRUE(otra.prop.SaveProperty());
+  EXPECT_EQ(dir.Lee("lastprop.dat"),
+            "\"Ana\"\r\n\"/base\"\r\n255\r\n2\r\n\"" + otro + "\"\r\n");
+
+  // Later saves of either keep what the other wrote, without a new read in
+  // between; a value both changed is the last writer's.
+  t().PonerFrame1BackColor(65280);
+  ASSERT_TRUE(prop->SaveProperty());
+  otra.juego.naipe().aNombrejugador("Beto");
+  ASSERT_TRUE(otra.prop.SaveProperty());
+  EXPECT_EQ(dir.Lee("lastprop.dat"),
+            "\"Beto\"\r\n\"/base\"\r\n255\r\n65280\r\n\"" + otro + "\"\r\n");
+  EXPECT_TRUE(io.cajas.empty());
+  EXPECT_TRUE(otra.io.cajas.empty());
+
+  // After its next match start a copy holds both changes and writes them.
+  juego().ResetGame();
+  EXPECT_EQ(Actuales(), (Valores{"Beto", "/base", 255, 65280, otro}));
+  dir.Escribe("lastprop.dat", "\"Ajeno\"\r\n\"/base\"\r\n255\r\n65280\r\n\"" + otro + "\"\r\n");
+  t().PonerToolbar1Tag("/radio");
+  ASSERT_TRUE(prop->SaveProperty());
+  EXPECT_EQ(dir.Lee("lastprop.dat"),
+            "\"Ajeno\"\r\n\"/radio\"\r\n255\r\n65280\r\n\"" + otro + "\"\r\n");
+}
+
+// From a file gone or damaged since the last read, only the values that
+// are still there are kept.
+TEST_F(PropiedadesTest, ASaveOverAFileGoneOrDamagedKeepsWhatIsStillThere) {
+  const std::string r = dir.Archivo("r.jpg");
+  dir.Escribe("r.jpg", CarpetaPrueba::JpegMinimo());
+  const std::string esperado = "\"Ana\"\r\n\"/app\"\r\n1\r\n2\r\n\"" + r + "\"\r\n";
+  for (const std::string& ahora : {std::string(), std::string("\"Otro\"\r\n\"/x\"\r\nabc\r\n")}) {
+    SCOPED_TRACE(ahora);
+    dir.Escribe("lastprop.dat", "\"Base\"\r\n\"/app\"\r\n1\r\n2\r\n\"" + r + "\"\r\n");
+    Arranca();
+    juego().naipe().aNombrejugador("Ana");
+    if (ahora.empty())
+      fs::remove(dir.Archivo("lastprop.dat"));
+    else
+      dir.Escribe("lastprop.dat", ahora);
+    ASSERT_TRUE(prop->SaveProperty());
+    EXPECT_EQ(dir.Lee("lastprop.dat"), ahora.empty() ? esperado : "\"Ana\"\r\n\"/x\"\r\n1\r\n2\r\n\"" + r + "\"\r\n");
+  }
+}
+
+// No place to keep the properties: the shipped values are read, the player
+// is told once per run, and changes last until the game ends.
+TEST_F(PropiedadesTest, NowhereToSaveTellsOnceAndKeepsChangesForTheRun) {
+  struct Caso {
+    const char* nombre;
+    bool haySemilla;
+  };
+  for (const Caso c : {Caso{"shipped defaults", true}, Caso{"no defaults either", false}}) {
+    SCOPED_TRACE(c.nombre);
+    CarpetaPrueba prog;
+    if (c.haySemilla) prog.Escribe("pordefecto.dat", "\"Humano\"\r\n\"\"\r\n32768\r\n0\r\n\"\"\r\n");
+    io.Limpia();
+    juego_ = std::make_unique<Playing>(prog.ruta(), io, azar);
+    prop = std::make_unique<Propiedades>(*juego_);
+    prop->SinLugarDondeGuardar(prog.Archivo("pordefecto.dat"));
+    juego_->ConectaPropiedades(prop.get());
+    juego_->Load();
+    EXPECT_EQ(Avisos("El archivo de propiedades no existe o esta dañado"), c.haySemilla ? 0 : 1);
+    ASSERT_EQ(Avisos(msg::kPreferenciasSinLugar), 1);
+    const auto aviso = std::find_if(io.cajas.begin(), io.cajas.end(), [](const Caja& k) {
+      return k.texto == msg::kPreferenciasSinLugar;
+    });
+    EXPECT_EQ(aviso->icono, Icono::Exclamacion);
+    EXPECT_EQ(aviso->botones, Botones::Aceptar);
+    if (c.haySemilla) {
+      EXPECT_EQ(juego().naipe().Nombrejugador(), "Humano");
+    }
+
+    io.Limpia();
+    juego().naipe().aNombrejugador("Ana");
+    t().PonerBackColor(255);
+    EXPECT_FALSE(prop->SaveProperty());
+    juego().ResetGame();
+    juego().ResetGame();
+    EXPECT_EQ(juego().naipe().Nombrejugador(), "Ana");
+    EXPECT_EQ(t().BackColor(), 255);
+    EXPECT_EQ(Avisos(msg::kPreferenciasSinLugar), 0);
+    EXPECT_EQ(Avisos("El archivo de propiedades no existe o esta dañado"), 0);
+    EXPECT_FALSE(prog.Existe("lastprop.dat"));
+    // "Default" still reads the defaults file itself.
+    if (c.haySemilla) {
+      prop->LoadProperty(prog.Archivo("pordefecto.dat"));
+      EXPECT_EQ(juego().naipe().Nombrejugador(), "Humano");
+    }
+  }
+}
+
+// The first start after a save was cut short removes what it left, but not
+// a new file another copy is writing at that moment.
+TEST_F(PropiedadesTest, MatchStartRemovesWhatACutSaveLeft) {
+  dir.Escribe("lastprop.dat", "\"Humano\"\r\n\"\"\r\n32768\r\n0\r\n\"\"\r\n");
+  dir.Escribe(".lastprop.dat.~quelva-31337-0", "\"Hum");
+  dir.Escribe(".partida.qlv.~quelva-31337-1", "a medias");
+  const std::string enCurso = dir.Archivo(".lastprop.dat.~quelva-4242-5");
+  const int fd = ::open(enCurso.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  Arranca();
+  ::close(fd);
+  EXPECT_FALSE(dir.Existe(".lastprop.dat.~quelva-31337-0"));
+  EXPECT_FALSE(dir.Existe(".partida.qlv.~quelva-31337-1"));
+  EXPECT_TRUE(fs::exists(enCurso));
+  EXPECT_EQ(juego().naipe().Nombrejugador(), "Humano");
 }
 
 }  // namespace
