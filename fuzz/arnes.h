@@ -54,6 +54,12 @@ void ProbarPropiedades(const std::uint8_t* datos, std::size_t n);
 // The saved-game reader: Partida::CargarJuego.
 void ProbarPartida(const std::uint8_t* datos, std::size_t n);
 
+// Opening a saved game over a match some moves in, with a selection made:
+// a refused file must leave every element of the board and every record as
+// it was; a file that opens must play on for more than a hundred moves with
+// the rules holding after each.
+void ProbarAbrir(const std::uint8_t* datos, std::size_t n);
+
 // Writes bytes to path; aborts when it cannot, as the input would be lost.
 void Escribe(const std::string& ruta, const std::uint8_t* datos, std::size_t n);
 // The card index of the program folder, as it ships.

@@ -2,7 +2,7 @@
 // writers (the card index as it ships, properties saved by SaveProperty,
 // games saved by GuardaJuego at several moments of a match).
 //
-//   quelva_fuzz_semillas DIR    -> DIR/naipe, DIR/propiedades, DIR/partida
+//   quelva_fuzz_semillas DIR    -> DIR/naipe, DIR/propiedades, DIR/partida, DIR/abrir
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  for (const char* sub : {"", "/naipe", "/propiedades", "/partida"})
+  for (const char* sub : {"", "/naipe", "/propiedades", "/partida", "/abrir"})
     ::mkdir((dir + sub).c_str(), 0755);
 
   EscribeTexto(dir + "/naipe/naipe.dat", fuzz::NaipeBueno());
@@ -91,7 +91,9 @@ int main(int argc, char** argv) {
   n = 0;
   for (int movidas : {0, 3, 7, 15, 40, 90}) {
     for (int m = 0; m < movidas; ++m) MueveHumano(juego);
-    if (!partida.GuardaJuego(dir + "/partida/partida-" + std::to_string(n++) + ".qlv")) return 1;
+    const std::string nombre = "partida-" + std::to_string(n++) + ".qlv";
+    if (!partida.GuardaJuego(dir + "/partida/" + nombre)) return 1;
+    if (!partida.GuardaJuego(dir + "/abrir/" + nombre)) return 1;
   }
   return 0;
 }

@@ -30,10 +30,10 @@ class Partida {
   // one is complete. On a failure the player is told and the result is false.
   bool GuardaJuego(const std::string& filename);
 
-  // Starts the match afresh and overwrites it with the file. On a failure the
-  // player is told and the result is false: a failure before the fresh start
-  // leaves the game as it was; after it, what was stored stays and the rest
-  // keeps the fresh start's values.
+  // Reads and checks the whole file; only a match that play can go on from
+  // starts the match afresh and overwrites it with the file's values. On a
+  // failure the player is told, the result is false and the match in
+  // progress stays exactly as it was.
   bool CargarJuego(const std::string& filename);
 
  private:

@@ -12,6 +12,16 @@
 //   key K, key shift+K   a key of the game
 //   answer yes|no    the answer to the next question box
 //   dump             the board and records as the lines of a saved game
+//   open PATH        the menu "Abrir" with PATH chosen in the open dialog; its
+//                    question takes a queued answer, and a re-run after a
+//                    refused file finds the dialog cancelled
+//   save PATH        the menu "Guardar" with PATH chosen in the save dialog;
+//                    when PATH exists, the question whether to replace it
+//                    takes a queued answer (no: the dialog is cancelled)
+//   mark TEXT        prints "mark: TEXT", to find a place in the transcript
+//
+// Output is flushed after every command, so the driver can be fed through a
+// pipe.
 #include <unistd.h>
 
 #include <cctype>
@@ -20,8 +30,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "guion_replay.h"
+#include "menu_partida.h"
 #include "partida.h"
 #include "playing.h"
 #include "propiedades.h"
@@ -57,6 +69,22 @@ int CodigoTecla(const std::string& k) {
 
 bool Entero(std::istringstream& in, int& v) { return static_cast<bool>(in >> v); }
 
+// The rest of the line after the command and the blanks that follow it.
+std::string Resto(std::istringstream& in) {
+  std::string r;
+  std::getline(in >> std::ws, r);
+  return r;
+}
+
+// What the save dialog asks before it returns a path that names a file.
+bool ReemplazaExistente(InteraccionScript& io, const std::string& ruta) {
+  std::error_code ec;
+  if (!std::filesystem::exists(ruta, ec)) return true;
+  const std::string nombre = std::filesystem::path(ruta).filename().string();
+  return io.MsgBox(nombre + " already exists. Do you want to replace it?", Botones::SiNo,
+                   Icono::Exclamacion, "") == Respuesta::Si;
+}
+
 int Ejecuta(std::istream& script, std::ostream& out, std::ostream& err) {
   InteraccionScript io(out);
   AzarScript azar;
@@ -64,11 +92,15 @@ int Ejecuta(std::istream& script, std::ostream& out, std::ostream& err) {
   std::string linea;
   int numero = 0;
   try {
-    while (std::getline(script, linea)) {
+    while (out.flush(), std::getline(script, linea)) {
       ++numero;
       std::istringstream in(linea);
       std::string cmd;
       if (!(in >> cmd) || cmd[0] == '#') continue;
+      if (cmd == "mark") {
+        out << "mark: " << Resto(in) << '\n';
+        continue;
+      }
       if (cmd == "u") {
         double x;
         if (!(in >> x) || x < 0 || x >= 1) {
@@ -126,11 +158,24 @@ int Ejecuta(std::istream& script, std::ostream& out, std::ostream& err) {
         if (codigo >= 0) p->juego.SensordeTeclas(codigo, mayus);
       } else if (cmd == "dump") {
         for (const auto& l : LineasPartida(p->juego)) out << l << '\n';
+      } else if (cmd == "open") {
+        std::string ruta = Resto(in);
+        Partida partida(p->juego);
+        // The dialog gives the path once; a re-run of the command after a
+        // refused file finds it cancelled.
+        AbrirPartida(
+            io, [&ruta] { return std::exchange(ruta, std::string()); },
+            [&partida](const std::string& f) { return partida.CargarJuego(f); });
+      } else if (cmd == "save") {
+        const std::string ruta = Resto(in);
+        Partida partida(p->juego);
+        GuardarPartida(
+            [&] { return !ruta.empty() && ReemplazaExistente(io, ruta) ? ruta : std::string(); },
+            [&partida](const std::string& f) { return partida.GuardaJuego(f); });
       } else {
         err << "line " << numero << ": unknown command '" << cmd << "'\n";
         return 2;
       }
-      out.flush();
     }
   } catch (const ProgramaTerminado&) {
     return 0;

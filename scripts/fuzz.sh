@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of the player's files: the card index, the properties
-# file and saved games, each for FUZZ_SECONDS (default 60) with libFuzzer,
+# file and saved games, and opening saved games over a match in progress
+# (abrir), each for FUZZ_SECONDS (default 60) with libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer. Fails on any crash, hang,
 # leak or sanitizer report; the input that caused it is left in
 # build-fuzz/hallazgos/.
 #
-#   scripts/fuzz.sh [naipe|propiedades|partida ...]
+#   scripts/fuzz.sh [naipe|propiedades|partida|abrir ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +14,7 @@ SEGUNDOS=${FUZZ_SECONDS:-60}
 BUILD=${FUZZ_BUILD:-build-fuzz}
 JOBS=${JOBS:-2}
 lectores=("$@")
-[ ${#lectores[@]} -eq 0 ] && lectores=(naipe propiedades partida)
+[ ${#lectores[@]} -eq 0 ] && lectores=(naipe propiedades partida abrir)
 
 command -v clang++ >/dev/null || { echo "fuzz: se necesita clang++ (paquete clang)" >&2; exit 1; }
 

@@ -15,20 +15,14 @@ bool Comandos::Confirma(const char* texto, Icono icono) {
 void Comandos::Nuevo() { juego_.ResetGame(); }
 
 void Comandos::Abrir() {
-  // A file that cannot be read has been reported by the loader; the command
-  // then starts over, question included.
-  for (;;) {
-    if (!Confirma(msg::kTerminaJuego, Icono::Exclamacion)) return;
-    const QString ruta = s_.archivoAbrir ? s_.archivoAbrir() : QString();
-    if (ruta.isEmpty() || !s_.cargarJuego) return;
-    if (s_.cargarJuego(ruta.toStdString())) return;
-  }
+  AbrirPartida(
+      io_, [this] { return s_.archivoAbrir ? s_.archivoAbrir().toStdString() : std::string(); },
+      s_.cargarJuego);
 }
 
 void Comandos::Guardar() {
-  const QString ruta = s_.archivoGuardar ? s_.archivoGuardar() : QString();
-  if (ruta.isEmpty() || !s_.guardaJuego) return;
-  s_.guardaJuego(ruta.toStdString());
+  GuardarPartida([this] { return s_.archivoGuardar ? s_.archivoGuardar().toStdString() : std::string(); },
+                 s_.guardaJuego);
 }
 
 void Comandos::NombreJugador() {

@@ -9,13 +9,12 @@
 #include <functional>
 #include <string>
 
+#include "menu_partida.h"
 #include "playing.h"
 
 namespace quelva {
 
 namespace msg {
-inline constexpr const char* kTituloNuevoJugador = "Nuevo Jugador";
-inline constexpr const char* kTerminaJuego = "Esta accion terminara con el juego actual, continuar?";
 inline constexpr const char* kTerminaJuegoBarra =
     "Esta accion terminara con el juego actual\r\n¿continuar?";
 inline constexpr const char* kTerminaAplicacion =

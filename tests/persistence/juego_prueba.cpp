@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace quelva::prueba {
 
@@ -56,8 +57,8 @@ void PartidaPrueba::Prepara() {
   b.PonerSumandoCaption("7");
   const int cpu[] = {17, 4, 33}, hum[] = {5, 26, 38};
   const bool cpuVe[] = {true, false, true}, humVe[] = {false, true, true};
-  const int mesa[] = {29, 2, 11, 40, 21, 8, 13, 35};
-  const bool mesaVe[] = {true, true, false, true, false, false, true, false};
+  const int mesa[] = {29, 2, 11, 40, 1, 8, 13, 35};
+  const bool mesaVe[] = {true, true, false, false, true, false, true, false};
   for (int i = 0; i < Tablero::kMano; ++i) {
     b.PonerTag(Cpu(i), std::to_string(cpu[i]));
     b.Mostrar(Cpu(i), cpuVe[i]);
@@ -80,10 +81,19 @@ void PartidaPrueba::Prepara() {
   n.aPuntajehumano(11);
   n.aPrimermano(true);  // never saved: comes back false
   q.aTurno(1);
-  const char* duenios[] = {owner::kNinguno, owner::kLaMesa, owner::kPlayer1, owner::kPlayer2};
+  // A match that play can go on from: the shown cards and the piles of 22
+  // dealt, the rest undealt.
+  const std::pair<const char*, std::vector<int>> duenios[] = {
+      {owner::kPlayer1, {17, 33, 7, 23, 3, 6, 9, 12, 15}},
+      {owner::kPlayer2, {26, 38, 22, 4, 5, 10, 14, 16, 19}},
+      {owner::kLaMesa, {29, 2, 1, 13}},
+  };
+  for (int k = 1; k <= classnaipe::kCantCartas; ++k) n.aMazo_Duenio(k, owner::kNinguno);
+  for (const auto& [duenio, cartas] : duenios)
+    for (int k : cartas) n.aMazo_Duenio(k, duenio);
   for (int k = 1; k <= classnaipe::kCantCartas; ++k) {
-    // Every field differs from the fresh deck, and from card to card.
-    n.aMazo_Duenio(k, duenios[k % 4]);
+    // Every other field differs from the fresh deck, and from card to card;
+    // numbers and suits are those of another card, each once.
     n.aMazo_Imagen(k, RutaOtra(41 - k));
     n.aMazo_Numero(k, static_cast<Entero>((k + 2) % 10 + 1));
     n.aMazo_Palo(k, PaloDeIndice((k + 9) % 40 + 1));
@@ -122,6 +132,32 @@ std::vector<std::string> Foto(const Playing& juego) {
     f.push_back("Mazo(" + std::to_string(k) + ")=" + n.Mazo_Duenio(k) + "|" + n.Mazo_Imagen(k) +
                 "|" + std::to_string(n.Mazo_Numero(k)) + "|" + n.Mazo_Palo(k));
   }
+  return f;
+}
+
+std::vector<std::string> FotoCompleta(const Playing& juego) {
+  std::vector<std::string> f = Foto(juego);
+  const Tablero& t = juego.tablero();
+  const auto b = [](bool v) { return std::string(v ? "1" : "0"); };
+  auto ranura = [&](const char* nombre, Ranura r) {
+    f.push_back(std::string(nombre) + std::to_string(r.pos) + " picture=" + t.Picture(r) +
+                " marca=" + std::to_string(t.Marca(r)) + " top=" + std::to_string(t.Top(r)) +
+                " enabled=" + b(t.Enabled(r)));
+  };
+  for (int i = 0; i < Tablero::kMano; ++i) {
+    ranura("cartap1img", Cpu(i));
+    ranura("cartap2img", Humano(i));
+    f.push_back("fondop1img" + std::to_string(i) + "=" + b(t.ReversoVisible(i)) + "|" +
+                t.ReversoPicture(i));
+  }
+  for (int p = 0; p < t.CantMesa(); ++p) ranura("mesaimg", Mesa(p));
+  const Etiqueta& s = t.SumandoLbl();
+  f.push_back("SumandoLbl.Tag=" + s.Tag + " visible=" + b(s.Visible));
+  f.push_back("cartellbl=" + t.cartellbl());
+  f.push_back("namelbl=" + t.namelbl() + " Label2=" + t.Label2());
+  f.push_back("LevantarBtn=" + b(t.LevantarBtnEnabled()));
+  f.push_back("Primermano=" + b(juego.naipe().Primermano()));
+  f.push_back("Ventana=" + b(t.VentanaVisible()));
   return f;
 }
 

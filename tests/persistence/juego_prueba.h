@@ -57,6 +57,10 @@ class PartidaPrueba : public JuegoPrueba {
 // "name=value" entries so a difference shows what it is.
 std::vector<std::string> Foto(const Playing& juego);
 
+// Foto and everything of the board and records a saved game does not hold:
+// pictures, marks, raised cards, card backs, labels and the take button.
+std::vector<std::string> FotoCompleta(const Playing& juego);
+
 // The board slots a saved game draws, in the order of their numbers 1..14,
 // followed by any further table positions.
 std::vector<Ranura> RanurasDibujadas(const Tablero& t);

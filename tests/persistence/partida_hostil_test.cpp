@@ -135,12 +135,23 @@ TEST_F(PartidaHostilTest, PicturePathsThatCannotBeLoaded) {
   };
   // Element 1 (mesaimg(0)) shows card 29; its picture is on line 43 + 4 * 28.
   const std::string ruta = dir.Archivo("mala.qlv");
+  const std::string propia = dir.Archivo("c29.png");  // as the card index names it
   for (const auto& imagen : rutas) {
     SCOPED_TRACE(imagen);
     auto l = lineas;
     l[43 + 4 * 28 - 1] = "\"" + imagen + "\"";
     EscribeLineas(ruta, l);
+    // The program folder's own picture of the card stands in for it.
+    io.Limpia();
+    ASSERT_TRUE(partida->CargarJuego(ruta));
+    EXPECT_EQ(Avisos(kAvisoDaniado), 0);
+    EXPECT_EQ(juego().naipe().Mazo_Imagen(29), propia);
+    EXPECT_EQ(t().Picture(Mesa(0)), propia);
+    EXPECT_EQ(juego().naipe().Mazo_Imagen(28), RutaOtra(13));
+    // Without that one either, the file cannot be opened.
+    dir.Escribe("c29.png", "ya no es una imagen");
     CargaYFalla(ruta);
+    dir.Escribe("c29.png", CarpetaPrueba::PngMinimo());
   }
 }
 

@@ -15,12 +15,6 @@ class PartidaTest : public PartidaPrueba {
  protected:
   std::string ruta = dir.Archivo("juego.qlv");
 
-  // The Foto entry that starts with clave.
-  static std::string Entrada(const std::vector<std::string>& foto, const std::string& clave) {
-    for (const auto& e : foto)
-      if (e.rfind(clave, 0) == 0) return e;
-    return {};
-  }
   void EsperaFallo() {
     ASSERT_EQ(Avisos(kAvisoDaniado), 1);
     EXPECT_EQ(io.cajas.back().texto, kAvisoDaniado);
@@ -119,66 +113,71 @@ TEST_F(PartidaTest, TagsAreReadByTheirLeadingNumber) {
   }
 }
 
-TEST_F(PartidaTest, FileCutAfterLine100KeepsWhatItStored) {
+TEST_F(PartidaTest, FileCutAfterAnyLineChangesNothing) {
   Prepara();
-  const auto antes = Foto(juego());
+  t().AseguraMesa(8);
+  t().PonerTag(Mesa(8), "40");
+  t().Mostrar(Mesa(8), true);
+  juego().naipe().aMazo_Duenio(40, owner::kLaMesa);
+  juego().naipe().aMazo_Duenio(3, owner::kNinguno);
   ASSERT_TRUE(partida->GuardaJuego(ruta));
-  auto l = LeeLineas(ruta);
-  l.resize(100);
-  EscribeLineas(ruta, l);
-  io.Limpia();
-  EXPECT_FALSE(partida->CargarJuego(ruta));
-  EsperaFallo();
-  const auto despues = Foto(juego());
-  // Header, board block and match block: all stored.
-  const auto hastaMazo = [](const std::vector<std::string>& f) {
-    return std::vector(f.begin(), std::find(f.begin(), f.end(), Entrada(f, "Mazo(1)=")));
-  };
-  EXPECT_EQ(hastaMazo(despues), hastaMazo(antes));
-  const classnaipe& n = juego().naipe();
-  for (int k = 1; k <= 14; ++k) {
-    const std::string clave = "Mazo(" + std::to_string(k) + ")=";
-    EXPECT_EQ(Entrada(despues, clave), Entrada(antes, clave));
+  const auto l = LeeLineas(ruta);
+  ASSERT_EQ(l.size(), static_cast<std::size_t>(kLineasPartida + 2));
+  // A match in progress that differs from the file: marks, a raised card,
+  // a running sum, another deal.
+  azar.numeros = {0.9};
+  juego().ResetGame();
+  juego().Verifica(Humano(1), "p");
+  for (int p = 0; p < t().CantMesa(); ++p)
+    if (t().Visible(Mesa(p))) {
+      juego().Verifica(Mesa(p), "m");
+      break;
+    }
+  const auto antes = FotoCompleta(juego());
+  const std::string ajena = dir.Archivo("cortada.qlv");
+  for (std::size_t n = 0; n < l.size(); ++n) {
+    SCOPED_TRACE(n);
+    EscribeLineas(ajena, std::vector(l.begin(), l.begin() + static_cast<long>(n)));
+    io.Limpia();
+    EXPECT_FALSE(partida->CargarJuego(ajena));
+    EsperaFallo();
+    EXPECT_EQ(io.cajas.size(), 1u);
+    ASSERT_EQ(FotoCompleta(juego()), antes);
   }
-  EXPECT_EQ(n.Mazo_Duenio(15), owner::kPlayer2);
-  EXPECT_EQ(n.Mazo_Imagen(15), RutaOtra(26));
-  EXPECT_EQ(n.Mazo_Numero(15), 8);
-  EXPECT_EQ(n.Mazo_Palo(15), "basto");  // line 101 was never read
-  for (int k = 16; k <= 40; ++k) {
-    EXPECT_EQ(n.Mazo_Imagen(k), dir.Archivo((k < 10 ? "c0" : "c") + std::to_string(k) + ".png"));
-    EXPECT_EQ(n.Mazo_Numero(k), (k - 1) % 10 + 1);
-    EXPECT_EQ(n.Mazo_Palo(k), PaloDeIndice(k));
-  }
-  // Not redrawn: the fresh start's pictures, the fresh start's name labels.
-  for (Ranura r : RanurasDibujadas(t())) EXPECT_FALSE(DeOtras(r));
-  EXPECT_EQ(t().namelbl(), "Humano");
-  EXPECT_EQ(n.Nombrejugador(), kNombre);
+  // The whole file still opens.
+  ASSERT_TRUE(partida->CargarJuego(ruta));
+  EXPECT_EQ(t().CantMesa(), 9);
 }
 
-TEST_F(PartidaTest, EmptyTableTagFailsAtItsRedrawAfterReadingEverything) {
+TEST_F(PartidaTest, EmptyTableTagChangesNothing) {
   Prepara();
-  const auto antes = Foto(juego());
   ASSERT_TRUE(partida->GuardaJuego(ruta));
+  const auto antes = FotoCompleta(juego());
   auto l = LeeLineas(ruta);
   l[26 - 1] = "\"\"";  // tag of mesaimg(5), element 12
   EscribeLineas(ruta, l);
   io.Limpia();
   EXPECT_FALSE(partida->CargarJuego(ruta));
   EsperaFallo();
-  EXPECT_EQ(Foto(juego()).back(), antes.back());  // card 40 read to the end
-  EXPECT_EQ(t().Tag(Mesa(5)), "");
-  const auto ranuras = RanurasDibujadas(t());
-  for (std::size_t i = 0; i < ranuras.size(); ++i)
-    EXPECT_EQ(DeOtras(ranuras[i]), i < 11) << "element " << i + 1;
+  EXPECT_EQ(FotoCompleta(juego()), antes);
 }
 
 TEST_F(PartidaTest, FurtherTablePositionsRoundTrip) {
   Prepara();
+  const std::string ocho = dir.Archivo("ocho.qlv");
+  ASSERT_TRUE(partida->GuardaJuego(ocho));
   t().AseguraMesa(11);
   const std::pair<std::string, bool> extra[] = {{"21", false}, {"22", true}, {"23", true}, {"24", false}};
   for (int i = 0; i < 4; ++i) {
     t().PonerTag(Mesa(8 + i), extra[i].first);
     t().Mostrar(Mesa(8 + i), extra[i].second);
+  }
+  // Two piled cards out on the further positions, two table cards taken.
+  classnaipe& n = juego().naipe();
+  for (int k : {22, 23}) n.aMazo_Duenio(k, owner::kLaMesa);
+  for (int p : {4, 6}) {
+    n.aMazo_Duenio(juego().IndiceDe(Mesa(p)), owner::kPlayer1);
+    t().Mostrar(Mesa(p), false);
   }
   const auto lineas = LineasPartida(juego());
   ASSERT_EQ(lineas.size(), static_cast<std::size_t>(kLineasPartida + 6));
@@ -193,14 +192,22 @@ TEST_F(PartidaTest, FurtherTablePositionsRoundTrip) {
   EXPECT_EQ(Foto(juego()), antes);
   for (int p = 8; p <= 10; ++p) EXPECT_EQ(t().Picture(Mesa(p)), RutaOtra(41 - (13 + p))) << p;
 
-  // The same file without its further lines is a table of eight, also with
-  // blank lines after line 201.
+  // Without its further lines the table cards on them are nowhere.
   auto l = LeeLineas(ruta);
   l.resize(kLineasPartida);
+  EscribeLineas(ruta, l);
+  io.Limpia();
+  EXPECT_FALSE(partida->CargarJuego(ruta));
+  EXPECT_EQ(Avisos(kAvisoDaniado), 1);
+  EXPECT_EQ(t().CantMesa(), 11);
+
+  // A file of a table of eight drops the further positions, also with blank
+  // lines after line 201.
+  l = LeeLineas(ocho);
   l.push_back("");
   l.push_back("  ");
-  EscribeLineas(ruta, l);
-  ASSERT_TRUE(partida->CargarJuego(ruta));
+  EscribeLineas(ocho, l);
+  ASSERT_TRUE(partida->CargarJuego(ocho));
   EXPECT_EQ(t().CantMesa(), 8);
   EXPECT_EQ(LineasPartida(juego()).size(), static_cast<std::size_t>(kLineasPartida));
 }

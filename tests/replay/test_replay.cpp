@@ -2,6 +2,10 @@
 // of the program folder.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <cstdio>
 #include <fstream>
@@ -92,6 +96,139 @@ TEST(Replay, MessagesAndKeysGoThroughTheEngine) {
       "box: Para Levantar debes sumar 15 | Quelva | information",
   };
   EXPECT_EQ(s.lineas, esperado);
+}
+
+// A folder of its own for the files a script writes, gone with the test.
+class CarpetaTemporal {
+ public:
+  CarpetaTemporal() {
+    char plantilla[] = "/tmp/quelva-replay-dir-XXXXXX";
+    ruta_ = mkdtemp(plantilla) ? plantilla : "";
+  }
+  ~CarpetaTemporal() {
+    if (!ruta_.empty()) std::filesystem::remove_all(ruta_);
+  }
+  std::string Archivo(const std::string& nombre) const { return ruta_ + "/" + nombre; }
+  std::string Lee(const std::string& nombre) const {
+    std::ifstream f(Archivo(nombre), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+
+ private:
+  std::string ruta_;
+};
+
+// The lines of the transcript from the one after the mark to the next mark.
+std::vector<std::string> Tramo(const std::vector<std::string>& l, const std::string& marca) {
+  auto i = std::find(l.begin(), l.end(), "mark: " + marca);
+  if (i == l.end()) return {"no mark " + marca};
+  auto fin = std::find_if(i + 1, l.end(), [](const std::string& x) { return x.rfind("mark: ", 0) == 0; });
+  return std::vector<std::string>(i + 1, fin);
+}
+
+const char* const kPregunta =
+    "box: Esta accion terminara con el juego actual, continuar? | Nuevo Jugador | exclamation";
+const char* const kDaniado = "box: El archivo no existe o esta dañado | Hubo un Error | critical";
+
+TEST(Replay, SaveAndOpenGoThroughTheMenuCommands) {
+  CarpetaTemporal dir;
+  const std::string juego = dir.Archivo("juego con espacios.qlv");
+  // Saved, a move played, then opened again over the match: the board and
+  // records are those of the save; the open's fresh start deals again.
+  const Salida s = Ejecuta(Reparto() + "start\nmark antes\ndump\nsave " + juego +
+                           "\nmark guardado\ndrop 0\nmark jugado\ndump\nanswer yes\n" + Reparto() +
+                           "mark abre\nopen " + juego + "\nmark abierto\ndump\nmark fin\n");
+  ASSERT_EQ(s.codigo, 0);
+  const auto antes = Tramo(s.lineas, "antes");
+  ASSERT_EQ(antes.size(), 201u);
+  EXPECT_EQ(Tramo(s.lineas, "guardado"), std::vector<std::string>{});
+  const auto jugado = Tramo(s.lineas, "jugado");
+  ASSERT_EQ(jugado.size(), 201u);
+  EXPECT_NE(jugado, antes);
+  EXPECT_EQ(Tramo(s.lineas, "abre"), std::vector<std::string>{kPregunta});
+  EXPECT_EQ(Tramo(s.lineas, "abierto"), antes);
+  std::string todo;
+  for (const auto& l : antes) todo += l + "\r\n";
+  EXPECT_EQ(dir.Lee("juego con espacios.qlv").size(), todo.size());
+}
+
+TEST(Replay, ARefusedFileRunsAbrirAgainWithTheDialogCancelled) {
+  CarpetaTemporal dir;
+  {
+    std::ofstream f(dir.Archivo("mala.qlv"));
+    f << "\"3\"\r\n\"5\"\r\n";
+  }
+  const std::string mala = dir.Archivo("mala.qlv");
+  const Salida s = Ejecuta(Reparto() + "start\nmark inicio\ndump\nanswer yes\nanswer yes\nmark abrir\nopen " +
+                           mala + "\nmark fin\ndump\nmark no\nopen " + mala + "\nmark fin2\n");
+  ASSERT_EQ(s.codigo, 0);
+  const std::vector<std::string> esperado = {kPregunta, kDaniado, kPregunta};
+  EXPECT_EQ(Tramo(s.lineas, "abrir"), esperado);
+  // The match is the one before.
+  const auto inicio = Tramo(s.lineas, "inicio");
+  ASSERT_EQ(inicio.size(), 201u);
+  EXPECT_EQ(Tramo(s.lineas, "fin"), inicio);
+  // No answer queued: the question's No ends the command.
+  EXPECT_EQ(Tramo(s.lineas, "no"), std::vector<std::string>{kPregunta});
+}
+
+TEST(Replay, SavingOverAFileAsksFirst) {
+  CarpetaTemporal dir;
+  {
+    std::ofstream f(dir.Archivo("vieja.qlv"));
+    f << "vieja\n";
+  }
+  const std::string vieja = dir.Archivo("vieja.qlv");
+  const std::string pregunta =
+      "box: vieja.qlv already exists. Do you want to replace it? | Quelva | exclamation";
+  Salida s = Ejecuta(Reparto() + "start\nmark no\nanswer no\nsave " + vieja + "\nmark fin\n");
+  ASSERT_EQ(s.codigo, 0);
+  EXPECT_EQ(Tramo(s.lineas, "no"), std::vector<std::string>{pregunta});
+  EXPECT_EQ(dir.Lee("vieja.qlv"), "vieja\n");
+  s = Ejecuta(Reparto() + "start\nmark si\nanswer yes\nsave " + vieja + "\nmark fin\ndump\n");
+  ASSERT_EQ(s.codigo, 0);
+  EXPECT_EQ(Tramo(s.lineas, "si"), std::vector<std::string>{pregunta});
+  const auto dump = Tramo(s.lineas, "fin");
+  ASSERT_EQ(dump.size(), 201u);
+  std::string todo;
+  for (const auto& l : dump) todo += l + "\r\n";
+  EXPECT_EQ(dir.Lee("vieja.qlv"), todo);  // the pictures' paths are plain ASCII here
+}
+
+TEST(Replay, MarksAreAnsweredThroughAPipeOneAtATime) {
+  int entrada[2], salida[2];
+  ASSERT_EQ(pipe(entrada), 0);
+  ASSERT_EQ(pipe(salida), 0);
+  const pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    dup2(entrada[0], 0);
+    dup2(salida[1], 1);
+    close(entrada[1]);
+    close(salida[0]);
+    execl(QUELVA_REPLAY, QUELVA_REPLAY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(entrada[0]);
+  close(salida[1]);
+  auto linea = [&] {
+    std::string l;
+    char c;
+    while (read(salida[0], &c, 1) == 1 && c != '\n') l += c;
+    return l;
+  };
+  // Each answer is read before the next command is written: a driver that
+  // kept its output until the end would leave this waiting.
+  for (const std::string texto : {"uno", "dos y tres", "# no es un comentario"}) {
+    const std::string cmd = "mark " + texto + "\n";
+    ASSERT_EQ(write(entrada[1], cmd.data(), cmd.size()), static_cast<ssize_t>(cmd.size()));
+    EXPECT_EQ(linea(), "mark: " + texto);
+  }
+  close(entrada[1]);
+  int estado = 0;
+  waitpid(hijo, &estado, 0);
+  close(salida[0]);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
 }
 
 TEST(Replay, NothingButNumbersAndAnswersBeforeTheStart) {
