@@ -115,10 +115,6 @@ int Ejecuta(std::istream& script, std::ostream& out, std::ostream& err) {
           return 2;
         }
         azar.generador.emplace(semilla);
-      } else if (cmd == "mark") {
-        std::string resto;
-        std::getline(in >> std::ws, resto);
-        out << "mark: " << resto << '\n';
       } else if (cmd == "answer") {
         std::string a;
         in >> a;
