@@ -40,6 +40,13 @@ QTableWidget* Tabla(QWidget* padre, const char* nombre, const QString& accesible
   return t;
 }
 
+// As tall as its rows, so that nothing scrolls.
+void AjustaAlto(QTableWidget* t) {
+  int alto = t->horizontalHeader()->sizeHint().height() + 2 * t->frameWidth();
+  for (int r = 0; r < t->rowCount(); ++r) alto += t->rowHeight(r);
+  t->setFixedHeight(alto);
+}
+
 void Fila(QTableWidget* t, const QStringList& celdas) {
   const int r = t->rowCount();
   t->insertRow(r);
@@ -160,6 +167,7 @@ void EstadisticasFrm::LlenaNiveles() {
   };
   for (const Cuenta& c : resumen_.niveles) fila(c.nivel, c);
   fila(QStringLiteral("Total"), resumen_.total);
+  AjustaAlto(niveles_);
 }
 
 void EstadisticasFrm::LlenaPuntos() {
@@ -170,6 +178,7 @@ void EstadisticasFrm::LlenaPuntos() {
                    Porcentaje(r.ParteFavor(k)), QString::number(r.contra[static_cast<std::size_t>(k)]),
                    Porcentaje(r.ParteContra(k))});
   }
+  AjustaAlto(puntos_);
 }
 
 void EstadisticasFrm::LlenaGrafico() {
