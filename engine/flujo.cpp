@@ -55,6 +55,7 @@ void Playing::ResetGame() {
   quelva_->aQuelvaP2(0);
   naipe_->aPuntajecpu(0);
   naipe_->aPuntajehumano(0);
+  if (avisos_.partidaNueva) avisos_.partidaNueva();
   for (int i = 0; i < Tablero::kMano; ++i) {
     tablero_.Mostrar(Cpu(i), false);
     tablero_.Mostrar(Humano(i), false);

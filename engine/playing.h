@@ -4,6 +4,7 @@
 // Interaccion, the deal through FuenteAzar.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,16 @@ class CargadorPropiedades {
   virtual void LoadProperty(const std::string& fichero) = 0;
 };
 
+// Who wants to know how the match goes: told of a match reset (before its
+// first deal), of each hand's count and of the end of a match, with the
+// final scores of the computer and the human. Only told: the game goes on
+// the same with or without them.
+struct AvisosPartida {
+  std::function<void()> partidaNueva;
+  std::function<void(const Matriz&)> manoContada;
+  std::function<void(Entero cpu, Entero humano)> partidaTerminada;
+};
+
 class Playing {
  public:
   static constexpr int kPausaMs = 1500;
@@ -33,6 +44,7 @@ class Playing {
   Playing(std::string carpeta, Interaccion& io, FuenteAzar& azar);
 
   void ConectaPropiedades(CargadorPropiedades* p) { propiedades_ = p; }
+  void PonerAvisos(AvisosPartida avisos) { avisos_ = std::move(avisos); }
   // Where the player's properties file lives; the program folder unless the
   // game is installed where the player cannot write.
   void PonerRutaLastprop(std::string ruta) { rutaLastprop_ = std::move(ruta); }
@@ -131,6 +143,7 @@ class Playing {
   Interaccion& io_;
   FuenteAzar& azar_;
   CargadorPropiedades* propiedades_ = nullptr;
+  AvisosPartida avisos_;
   std::string rutaLastprop_;
   std::string RutaNaipe_;
   std::unique_ptr<classnaipe> naipe_;

@@ -42,6 +42,7 @@ void Playing::CuentaPuntos() {
   }
   matriz[4][0] = quelva_->QuelvaP1();
   matriz[4][1] = quelva_->QuelvaP2();
+  if (avisos_.manoContada) avisos_.manoContada(matriz);
   io_.MuestraResultados(matriz, naipe_->Nombrejugador());
 
   Entero cpu = naipe_->Puntajecpu();
@@ -70,6 +71,7 @@ void Playing::CuentaPuntos() {
 }
 
 void Playing::DefineGanador(Entero puntaje1, Entero puntaje2) {
+  if (avisos_.partidaTerminada) avisos_.partidaTerminada(puntaje1, puntaje2);
   if (puntaje1 > puntaje2)
     io_.MsgBox(msg::kGanadorCpu, Botones::Aceptar, Icono::Exclamacion, msg::kFinal);
   else if (puntaje1 < puntaje2)

@@ -38,6 +38,15 @@ BarraEstado::BarraEstado(QWidget* parent) : QStatusBar(parent) {
   hide();
 }
 
+QString BarraEstado::TextoNumeroPartida(int numero) {
+  return numero > 0 ? QStringLiteral("Partida n.º %1").arg(numero) : QString();
+}
+
+void BarraEstado::PonerNumeroPartida(int numero) {
+  paneles_[1]->setText(TextoNumeroPartida(numero));
+  paneles_[1]->setAccessibleName(paneles_[1]->text());
+}
+
 void BarraEstado::Actualiza(const QDateTime& ahora) {
   const QLocale local;
   paneles_[3]->setText(local.toString(ahora.date(), QLocale::ShortFormat));

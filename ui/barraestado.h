@@ -1,5 +1,5 @@
-// StatusBar1: five panels, the game's name, two empty ones, today's date and
-// the time, kept current while the program runs.
+// StatusBar1: five panels, the game's name, the match's deal number, an
+// empty one, today's date and the time, kept current while the program runs.
 #pragma once
 
 #include <QDateTime>
@@ -20,6 +20,10 @@ class BarraEstado : public QStatusBar {
   QLabel* Panel(int i) const { return paneles_.at(static_cast<std::size_t>(i)); }
   // Writes the date and time panels for the given moment.
   void Actualiza(const QDateTime& ahora);
+  // The second panel: "Partida n.º " and the match's deal number; empty
+  // while the number is not known (0).
+  void PonerNumeroPartida(int numero);
+  static QString TextoNumeroPartida(int numero);
 
  private:
   std::array<QLabel*, 5> paneles_{};

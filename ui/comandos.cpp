@@ -40,6 +40,27 @@ void Comandos::Preferencias() {
   if (s_.preferencias) s_.preferencias();
 }
 
+void Comandos::OtraVez() {
+  if (s_.otraVez) s_.otraVez();
+}
+
+void Comandos::PartidaNumero() {
+  const std::string texto = io_.InputBox(msg::kPidePartidaNumero, msg::kTituloPartidaNumero, "");
+  const QString limpio = QString::fromStdString(texto).trimmed();
+  if (limpio.isEmpty()) return;
+  bool ok = false;
+  const long long n = limpio.toLongLong(&ok);
+  if (!ok || !AzarReloj::NumeroValido(n)) {
+    io_.MsgBox(msg::kNumeroNoValido, Botones::Aceptar, Icono::Exclamacion, msg::kTituloPartidaNumero);
+    return;
+  }
+  if (s_.partidaNumero) s_.partidaNumero(static_cast<int>(n));
+}
+
+void Comandos::Estadisticas() {
+  if (s_.estadisticas) s_.estadisticas();
+}
+
 void Comandos::Salir() {
   if (s_.cerrarVentana) s_.cerrarVentana();
 }

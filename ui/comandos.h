@@ -22,6 +22,10 @@ inline constexpr const char* kTerminaAplicacion =
 inline constexpr const char* kNickName = "Ingrese su Nick Name";
 inline constexpr const char* kNombrePorDefecto = "Humano";
 inline constexpr const char* kChau = "CHAU!";
+inline constexpr const char* kTituloPartidaNumero = "Partida número";
+inline constexpr const char* kPidePartidaNumero = "Número de la partida (de 1 a 99999):";
+inline constexpr const char* kNumeroNoValido =
+    "El número de la partida debe ser un número entero de 1 a 99999.";
 }  // namespace msg
 
 namespace vista {
@@ -41,6 +45,10 @@ struct ServiciosComandos {
   std::function<void()> ayuda;
   // Closes the main window the ordinary way.
   std::function<void()> cerrarVentana;
+  // Deal numbers: the match under way again, or the one given.
+  std::function<void()> otraVez;
+  std::function<void(int)> partidaNumero;
+  std::function<void()> estadisticas;
 };
 
 class Comandos {
@@ -56,6 +64,10 @@ class Comandos {
   void NombreJugador();
   void Preferencias();
   void Salir();
+  void OtraVez();
+  // Asks for a deal number, then starts that match.
+  void PartidaNumero();
+  void Estadisticas();
   // Ayuda
   void Contenidos();
   void AcercaDe();

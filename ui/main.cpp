@@ -7,6 +7,7 @@
 #include "arranque.h"
 #include "azar.h"
 #include "barraherramientas.h"
+#include "controlpartida.h"
 #include "bussesion.h"
 #include "estiloaplicacion.h"
 #include "lectorimagen.h"
@@ -51,6 +52,11 @@ int main(int argc, char* argv[]) {
   s.saveProperty = [&propiedades] { return propiedades.SaveProperty(); };
   s.cargarJuego = [&partida](const std::string& f) { return partida.CargarJuego(f); };
   s.guardaJuego = [&partida](const std::string& f) { return partida.GuardaJuego(f); };
+  // Deal numbers and statistics; they take over saving and loading, which
+  // keep each saved game's number beside it in the player's data.
+  quelva::vista::ControlPartida control(
+      juego, azar, ventana, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  control.Conecta(partida);
   s.preferencias = [&] {
     quelva::preferenciasfrm dlg(juego, propiedades, &ventana);
     dlg.exec();

@@ -68,7 +68,8 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   // the command itself is no move to wait for.
   s.cerrarVentana = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
   s.acercaDe = [this] {
-    Aboutboxfrm caja(QString::fromStdString(UnirRuta(juego_.Carpeta(), "quelva.png")), this);
+    Aboutboxfrm caja(QString::fromStdString(UnirRuta(juego_.Carpeta(), "quelva.png")), this,
+                     numeroPartida_);
     caja.exec();
   };
   s.ayuda = [this] { AbreAyuda(this, QString::fromStdString(UnirRuta(juego_.Carpeta(), "ayuda.html"))); };
@@ -99,10 +100,13 @@ void VentanaPlaying::ArmaMenus() {
   };
   static const Item kArchivo[] = {
       {"Nuevomnu", "Nuevo", &Comandos::Nuevo},
+      {"otravezmnu", "Jugar esta partida otra vez", &Comandos::OtraVez},
+      {"numeromnu", "Partida número...", &Comandos::PartidaNumero},
       {"abrirmnu", "Abrir", &Comandos::Abrir},
       {"guardarmnu", "Guardar", &Comandos::Guardar},
       {"nombremnu", "Nombre jugador", &Comandos::NombreJugador},
       {"preferenciasmnu", "Preferencias", &Comandos::Preferencias},
+      {"estadisticasmnu", "Estadísticas", &Comandos::Estadisticas},
       {"salir", "Salir", &Comandos::Salir},
   };
   static const Item kAyuda[] = {
@@ -121,6 +125,11 @@ void VentanaPlaying::ArmaMenus() {
   };
   arma("Archivomnu", "Archivo", kArchivo);
   arma("ayudafrm", "Ayuda", kAyuda);
+}
+
+void VentanaPlaying::PonerNumeroPartida(int numero) {
+  numeroPartida_ = numero;
+  statusBar_->PonerNumeroPartida(numero);
 }
 
 QAction* VentanaPlaying::Menu(const char* nombre) const {

@@ -42,6 +42,10 @@ class VentanaPlaying : public QMainWindow {
   Comandos& comandos() { return comandos_; }
   EntradaMotor& entrada() { return entrada_; }
   DialogoArchivo& CommonDialog() { return *dialogo_; }
+  // The deal number of the match under way (0: not known), for the status
+  // bar and the about box.
+  void PonerNumeroPartida(int numero);
+  int NumeroPartida() const { return numeroPartida_; }
   // A menu item by its name ("Nuevomnu", "abrirmnu", ...).
   QAction* Menu(const char* nombre) const;
 
@@ -81,6 +85,7 @@ class VentanaPlaying : public QMainWindow {
   std::unique_ptr<Lienzo> lienzo_;
   Comandos comandos_;
   bool cierrePendiente_ = false;
+  int numeroPartida_ = 0;
 };
 
 }  // namespace quelva::vista

@@ -125,7 +125,10 @@ TEST_F(Ventana, MenusSinTeclasDeAccesoNiAtajosNiSeparadores) {
   ASSERT_EQ(menus.size(), 2);
   EXPECT_EQ(menus[0]->text(), "Archivo");
   EXPECT_EQ(menus[1]->text(), "Ayuda");
-  const QStringList archivo = {"Nuevo", "Abrir", "Guardar", "Nombre jugador", "Preferencias", "Salir"};
+  const QStringList archivo = {"Nuevo",          "Jugar esta partida otra vez", "Partida número...",
+                               "Abrir",          "Guardar",
+                               "Nombre jugador", "Preferencias",
+                               "Estadísticas",   "Salir"};
   const QStringList ayuda = {"Contenidos", "Acerca de..."};
   for (const auto& [menu, textos] : {std::pair{menus[0]->menu(), archivo}, std::pair{menus[1]->menu(), ayuda}}) {
     QStringList vistos;
@@ -136,8 +139,8 @@ TEST_F(Ventana, MenusSinTeclasDeAccesoNiAtajosNiSeparadores) {
     }
     EXPECT_EQ(vistos, textos);
   }
-  for (const char* n : {"Nuevomnu", "abrirmnu", "guardarmnu", "nombremnu", "preferenciasmnu",
-                        "salir", "contenidosmnu", "acercamnu"})
+  for (const char* n : {"Nuevomnu", "otravezmnu", "numeromnu", "abrirmnu", "guardarmnu", "nombremnu",
+                        "preferenciasmnu", "estadisticasmnu", "salir", "contenidosmnu", "acercamnu"})
     EXPECT_NE(ventana->Menu(n), nullptr) << n;
 }
 

@@ -37,7 +37,7 @@ QFrame* Regla(QWidget* padre, const QString& nombre, const QRect& r, const QColo
 
 }  // namespace
 
-Aboutboxfrm::Aboutboxfrm(const QString& rutaIcono, QWidget* parent)
+Aboutboxfrm::Aboutboxfrm(const QString& rutaIcono, QWidget* parent, int numeroPartida)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("Aboutboxfrm"));
@@ -81,6 +81,17 @@ Aboutboxfrm::Aboutboxfrm(const QString& rutaIcono, QWidget* parent)
   // Grey over white, one pixel apart: an engraved rule.
   Regla(this, QStringLiteral("Line1"), QRect(Px(90), Px(2445), Px(5654) - Px(90), 1), QColor(128, 128, 128));
   Regla(this, QStringLiteral("Line2"), QRect(Px(105), Px(2460), Px(5654) - Px(105), 2), Qt::white);
+
+  if (numeroPartida > 0) {
+    // Beside the button, under the rule: the match, not the product.
+    lblPartida_ = new QLabel(QStringLiteral("Partida n.º %1").arg(numeroPartida), this);
+    lblPartida_->setObjectName(QStringLiteral("lblPartida"));
+    lblPartida_->setTextFormat(Qt::PlainText);
+    lblPartida_->setFont(FuenteSans(12, QFont::Bold));
+    lblPartida_->setGeometry(RectTw(360, 2760, 3800, 465));
+    lblPartida_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblPartida_->setAccessibleName(lblPartida_->text());
+  }
 
   cmdOK_ = new QPushButton(QStringLiteral("Aceptar"), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));

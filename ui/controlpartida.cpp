@@ -1,0 +1,105 @@
+#include "controlpartida.h"
+
+#include <QDir>
+
+#include "estadisticasfrm.h"
+#include "historial.h"
+#include "ventanaplaying.h"
+
+namespace quelva::vista {
+
+namespace {
+inline constexpr const char* kSinNumero =
+    "No se conoce el número de esta partida, así que no se puede repetir.";
+}
+
+QString ControlPartida::RutaHistorial(const QString& carpetaDatos) {
+  return QDir(carpetaDatos).filePath(QStringLiteral("estadisticas.sqlite"));
+}
+
+QString ControlPartida::RutaNotas(const QString& carpetaDatos) {
+  return QDir(carpetaDatos).filePath(QStringLiteral("partidas_guardadas.json"));
+}
+
+ControlPartida::ControlPartida(Playing& juego, AzarReloj& azar, VentanaPlaying& ventana,
+                               const QString& carpetaDatos)
+    : juego_(juego),
+      azar_(azar),
+      ventana_(ventana),
+      registrador_(RutaHistorial(carpetaDatos)),
+      notas_(RutaNotas(carpetaDatos)) {}
+
+void ControlPartida::Conecta(Partida& partida) {
+  juego_.PonerAvisos({[this] { PartidaNueva(); },
+                      [this](const Matriz& m) { registrador_.ManoContada(m); },
+                      [this](Entero cpu, Entero humano) { PartidaTerminada(cpu, humano); }});
+  auto& s = ventana_.comandos().servicios();
+  s.otraVez = [this] { OtraVez(); };
+  s.partidaNumero = [this](int n) { PartidaNumero(n); };
+  s.estadisticas = [this] { Estadisticas(); };
+  s.guardaJuego = [this, &partida](const std::string& f) { return GuardaJuego(partida, f); };
+  s.cargarJuego = [this, &partida](const std::string& f) { return CargarJuego(partida, f); };
+}
+
+void ControlPartida::PartidaNueva() {
+  registrador_.Empieza(azar_.Numero());
+  ventana_.PonerNumeroPartida(azar_.Numero());
+}
+
+void ControlPartida::PartidaTerminada(Entero cpu, Entero humano) {
+  QString mensaje;
+  if (registrador_.Termina(cpu, humano, mensaje) != estadisticas::Estado::Bien)
+    juego_.io().MsgBox(mensaje.toStdString(), Botones::Aceptar, Icono::Exclamacion,
+                       msg::kTituloEstadisticas);
+}
+
+void ControlPartida::OtraVez() {
+  if (azar_.Numero() == 0) {
+    juego_.io().MsgBox(kSinNumero, Botones::Aceptar, Icono::Informacion, msg::kTituloPartidaNumero);
+    return;
+  }
+  PartidaNumero(azar_.Numero());
+}
+
+void ControlPartida::PartidaNumero(int numero) {
+  azar_.PideNumero(numero);
+  juego_.ResetGame();
+}
+
+void ControlPartida::Estadisticas() {
+  estadisticas::Historial h(registrador_.ruta());
+  std::vector<estadisticas::PartidaJugada> partidas;
+  const estadisticas::Estado e = h.Lee(partidas);
+  if (e != estadisticas::Estado::Bien) {
+    juego_.io().MsgBox(h.Mensaje(e).toStdString(), Botones::Aceptar, Icono::Exclamacion,
+                       msg::kTituloEstadisticas);
+    return;
+  }
+  EstadisticasFrm dlg(std::move(partidas), registrador_.ruta(), juego_.io(), &ventana_);
+  dlg.exec();
+}
+
+bool ControlPartida::GuardaJuego(Partida& partida, const std::string& archivo) {
+  if (!partida.GuardaJuego(archivo)) return false;
+  // The saved file is written; what is noted beside it only helps to take
+  // the match up again, so a failure here is no failure of the save.
+  notas_.Anota(QString::fromStdString(archivo), {registrador_.Actual(), azar_.Sorteos()});
+  return true;
+}
+
+bool ControlPartida::CargarJuego(Partida& partida, const std::string& archivo) {
+  const bool ok = partida.CargarJuego(archivo);
+  if (!ok) return false;
+  estadisticas::DatosGuardados d;
+  if (notas_.Busca(QString::fromStdString(archivo), d)) {
+    azar_.Reanuda(d.partida.numero, d.sorteos);
+    registrador_.Retoma(d.partida);
+  } else {
+    azar_.SinNumero();
+    registrador_.Empieza(0);
+  }
+  ventana_.PonerNumeroPartida(azar_.Numero());
+  return true;
+}
+
+}  // namespace quelva::vista

@@ -1,0 +1,268 @@
+#include "estadisticasfrm.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "csv.h"
+#include "historial.h"
+
+namespace quelva {
+
+using namespace estadisticas;
+
+namespace {
+
+QTableWidget* Tabla(QWidget* padre, const char* nombre, const QString& accesible,
+                    const QStringList& columnas) {
+  auto* t = new QTableWidget(0, static_cast<int>(columnas.size()), padre);
+  t->setObjectName(QString::fromLatin1(nombre));
+  t->setHorizontalHeaderLabels(columnas);
+  t->verticalHeader()->hide();
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionBehavior(QAbstractItemView::SelectRows);
+  t->setFocusPolicy(Qt::StrongFocus);
+  t->setTabKeyNavigation(false);
+  t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  t->setAccessibleName(accesible);
+  return t;
+}
+
+// As tall as its rows, so that nothing scrolls.
+void AjustaAlto(QTableWidget* t) {
+  int alto = t->horizontalHeader()->sizeHint().height() + 2 * t->frameWidth();
+  for (int r = 0; r < t->rowCount(); ++r) alto += t->rowHeight(r);
+  t->setFixedHeight(alto);
+}
+
+void Fila(QTableWidget* t, const QStringList& celdas) {
+  const int r = t->rowCount();
+  t->insertRow(r);
+  for (int c = 0; c < celdas.size(); ++c) {
+    auto* item = new QTableWidgetItem(celdas[c]);
+    item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    t->setItem(r, c, item);
+  }
+}
+
+
+}  // namespace
+
+QString EstadisticasFrm::Porcentaje(double x) {
+  return QLocale(QLocale::Spanish, QLocale::Spain).toString(x, 'f', 1) + QStringLiteral(" %");
+}
+
+EstadisticasFrm::EstadisticasFrm(std::vector<PartidaJugada> partidas, QString rutaHistorial,
+                                 Interaccion& io, QWidget* parent)
+    : QDialog(parent), partidas_(std::move(partidas)), ruta_(std::move(rutaHistorial)), io_(io) {
+  setObjectName(QStringLiteral("Estadisticasfrm"));
+  setWindowTitle(QString::fromUtf8(msg::kTituloEstadisticas));
+  setAccessibleName(windowTitle());
+
+  niveles_ = Tabla(this, "tablaNiveles", QStringLiteral("Partidas por nivel"),
+                   {QStringLiteral("Nivel"), QStringLiteral("Jugadas"), QStringLiteral("Ganadas"),
+                    QStringLiteral("Perdidas"), QStringLiteral("Empatadas"), QStringLiteral("Ganadas (%)")});
+  rachas_ = new QLabel(this);
+  rachas_->setObjectName(QStringLiteral("lblRachas"));
+  rachas_->setTextFormat(Qt::PlainText);
+  puntos_ = Tabla(this, "tablaPuntos", QStringLiteral("Reparto de los puntos"),
+                  {QStringLiteral("Punto"), QStringLiteral("A favor"), QStringLiteral("A favor (%)"),
+                   QStringLiteral("En contra"), QStringLiteral("En contra (%)")});
+
+  grafico_ = new QChartView(this);
+  grafico_->setObjectName(QStringLiteral("grafico"));
+  grafico_->setRenderHint(QPainter::Antialiasing);
+  grafico_->setMinimumSize(560, 260);
+  grafico_->setAccessibleName(QStringLiteral("Gráfico de las partidas"));
+
+  exportar_ = new QPushButton(QStringLiteral("Exportar"), this);
+  exportar_->setObjectName(QStringLiteral("cmdExportar"));
+  borrar_ = new QPushButton(QStringLiteral("Borrar"), this);
+  borrar_->setObjectName(QStringLiteral("cmdBorrar"));
+  cerrar_ = new QPushButton(QStringLiteral("Cerrar"), this);
+  cerrar_->setObjectName(QStringLiteral("cmdCerrar"));
+  for (QPushButton* b : {exportar_, borrar_, cerrar_}) {
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setAutoDefault(false);
+    b->setAccessibleName(b->text());
+  }
+  cerrar_->setDefault(true);
+  connect(exportar_, &QPushButton::clicked, this, &EstadisticasFrm::Exportar);
+  connect(borrar_, &QPushButton::clicked, this, &EstadisticasFrm::Borrar);
+  connect(cerrar_, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto titulo = [this](const char* texto, QWidget* para) {
+    auto* l = new QLabel(QString::fromUtf8(texto), this);
+    l->setTextFormat(Qt::PlainText);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setBuddy(para);
+    return l;
+  };
+
+  auto* botones = new QHBoxLayout;
+  botones->addWidget(exportar_);
+  botones->addWidget(borrar_);
+  botones->addStretch(1);
+  botones->addWidget(cerrar_);
+  auto* todo = new QVBoxLayout(this);
+  todo->addWidget(titulo("Partidas por nivel", niveles_));
+  todo->addWidget(niveles_);
+  todo->addWidget(rachas_);
+  todo->addWidget(titulo("Reparto de los puntos", puntos_));
+  todo->addWidget(puntos_);
+  todo->addWidget(grafico_, 1);
+  todo->addLayout(botones);
+  setTabOrder(niveles_, puntos_);
+  setTabOrder(puntos_, grafico_);
+  setTabOrder(grafico_, exportar_);
+  setTabOrder(exportar_, borrar_);
+  setTabOrder(borrar_, cerrar_);
+  resize(760, 720);
+
+  if (!archivoExportar) {
+    archivoExportar = [this] {
+      return QFileDialog::getSaveFileName(this, QStringLiteral("Exportar el historial"),
+                                          QStringLiteral("estadisticas.csv"),
+                                          QStringLiteral("CSV (*.csv)"));
+    };
+  }
+  Muestra();
+}
+
+void EstadisticasFrm::Muestra() {
+  resumen_ = Resume(partidas_);
+  LlenaNiveles();
+  rachas_->setText(QStringLiteral("Racha actual: %1 ganadas seguidas. Mejor racha: %2. "
+                                  "Partidas con ayuda: %3.")
+                       .arg(resumen_.rachaActual)
+                       .arg(resumen_.mejorRacha)
+                       .arg(resumen_.conAyuda));
+  rachas_->setAccessibleName(rachas_->text());
+  LlenaPuntos();
+  LlenaGrafico();
+  borrar_->setEnabled(!partidas_.empty());
+  exportar_->setEnabled(!partidas_.empty());
+}
+
+void EstadisticasFrm::LlenaNiveles() {
+  niveles_->setRowCount(0);
+  auto fila = [this](const QString& nombre, const Cuenta& c) {
+    Fila(niveles_, {nombre, QString::number(c.jugadas), QString::number(c.ganadas),
+                    QString::number(c.perdidas), QString::number(c.empatadas),
+                    Porcentaje(c.PorcentajeGanadas())});
+  };
+  for (const Cuenta& c : resumen_.niveles) fila(c.nivel, c);
+  fila(QStringLiteral("Total"), resumen_.total);
+  AjustaAlto(niveles_);
+}
+
+void EstadisticasFrm::LlenaPuntos() {
+  puntos_->setRowCount(0);
+  const Reparto& r = resumen_.puntos;
+  for (int k = 0; k < kPuntos; ++k) {
+    Fila(puntos_, {NombrePunto(k), QString::number(r.favor[static_cast<std::size_t>(k)]),
+                   Porcentaje(r.ParteFavor(k)), QString::number(r.contra[static_cast<std::size_t>(k)]),
+                   Porcentaje(r.ParteContra(k))});
+  }
+  AjustaAlto(puntos_);
+}
+
+void EstadisticasFrm::LlenaGrafico() {
+  auto* chart = new QChart;
+  chart->setTitle(QStringLiteral("Partidas ganadas y puntos por partida"));
+  auto* tasa = new QLineSeries(chart);
+  tasa->setName(QStringLiteral("Ganadas hasta esa partida (%)"));
+  auto* favor = new QLineSeries(chart);
+  favor->setName(QStringLiteral("Puntos a favor"));
+  auto* contra = new QLineSeries(chart);
+  contra->setName(QStringLiteral("Puntos en contra"));
+  int maxPuntos = 15;
+  for (const PuntoSerie& p : resumen_.serie) {
+    tasa->append(p.partida, p.porcentaje);
+    favor->append(p.partida, p.puntosFavor);
+    contra->append(p.partida, p.puntosContra);
+    maxPuntos = std::max({maxPuntos, p.puntosFavor, p.puntosContra});
+  }
+  for (QLineSeries* s : {tasa, favor, contra}) {
+    s->setPointsVisible(resumen_.serie.size() < 40);
+    chart->addSeries(s);
+  }
+
+  auto* ejeX = new QValueAxis(chart);
+  ejeX->setTitleText(QStringLiteral("Partida"));
+  ejeX->setLabelFormat(QStringLiteral("%d"));
+  ejeX->setRange(1, std::max<int>(2, static_cast<int>(resumen_.serie.size())));
+  ejeX->setTickCount(std::min<int>(11, std::max<int>(2, static_cast<int>(resumen_.serie.size()))));
+  auto* ejePorcentaje = new QValueAxis(chart);
+  ejePorcentaje->setTitleText(QStringLiteral("Ganadas (%)"));
+  ejePorcentaje->setRange(0, 100);
+  ejePorcentaje->setLabelFormat(QStringLiteral("%d"));
+  auto* ejePuntos = new QValueAxis(chart);
+  ejePuntos->setTitleText(QStringLiteral("Puntos"));
+  ejePuntos->setRange(0, maxPuntos + 1);
+  ejePuntos->setLabelFormat(QStringLiteral("%d"));
+  chart->addAxis(ejeX, Qt::AlignBottom);
+  chart->addAxis(ejePorcentaje, Qt::AlignLeft);
+  chart->addAxis(ejePuntos, Qt::AlignRight);
+  for (QLineSeries* s : {tasa, favor, contra}) s->attachAxis(ejeX);
+  tasa->attachAxis(ejePorcentaje);
+  favor->attachAxis(ejePuntos);
+  contra->attachAxis(ejePuntos);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+
+  QChart* viejo = grafico_->chart();
+  grafico_->setChart(chart);
+  delete viejo;
+
+  const PuntoSerie ultimo = resumen_.serie.empty() ? PuntoSerie{} : resumen_.serie.back();
+  grafico_->setAccessibleDescription(
+      QStringLiteral("%1 partidas; ganadas hasta la última: %2; puntos de la última: %3 a %4.")
+          .arg(resumen_.serie.size())
+          .arg(Porcentaje(ultimo.porcentaje))
+          .arg(ultimo.puntosFavor)
+          .arg(ultimo.puntosContra));
+}
+
+void EstadisticasFrm::Exportar() {
+  const QString ruta = archivoExportar ? archivoExportar() : QString();
+  if (ruta.isEmpty()) return;
+  QSaveFile f(ruta);
+  const QByteArray csv = Csv(partidas_);
+  if (!f.open(QIODevice::WriteOnly) || f.write(csv) != csv.size() || !f.commit()) {
+    io_.MsgBox(std::string(msg::kNoSeExporto) + "\r\n" + ruta.toStdString(), Botones::Aceptar,
+               Icono::Critico, msg::kTituloEstadisticas);
+    return;
+  }
+  io_.MsgBox(std::string(msg::kExportado) + "\r\n" + ruta.toStdString(), Botones::Aceptar,
+             Icono::Informacion, msg::kTituloEstadisticas);
+}
+
+void EstadisticasFrm::Borrar() {
+  if (io_.MsgBox(msg::kBorrarEstadisticas, Botones::SiNo, Icono::Pregunta, msg::kTituloEstadisticas) !=
+      Respuesta::Si)
+    return;
+  Historial h(ruta_);
+  const Estado e = h.Borra();
+  if (e != Estado::Bien) {
+    io_.MsgBox(h.Mensaje(e).toStdString(), Botones::Aceptar, Icono::Exclamacion, msg::kTituloEstadisticas);
+    return;
+  }
+  partidas_.clear();
+  Muestra();
+}
+
+}  // namespace quelva
