@@ -31,10 +31,21 @@ BarraEstado::BarraEstado(QWidget* parent) : QStatusBar(parent) {
 
   reloj_ = new QTimer(this);
   reloj_->setInterval(1000);
-  connect(reloj_, &QTimer::timeout, this, [this] { Actualiza(QDateTime::currentDateTime()); });
+  connect(reloj_, &QTimer::timeout, this, &BarraEstado::Tictac);
   reloj_->start();
   Actualiza(QDateTime::currentDateTime());
   hide();
+}
+
+void BarraEstado::Tictac() {
+  // Only while the bar is in sight: a hidden clock that kept changing would be
+  // announced to a screen reader again and again.
+  if (isVisible()) Actualiza(QDateTime::currentDateTime());
+}
+
+void BarraEstado::showEvent(QShowEvent* e) {
+  Actualiza(QDateTime::currentDateTime());
+  QStatusBar::showEvent(e);
 }
 
 void BarraEstado::Actualiza(const QDateTime& ahora) {

@@ -20,6 +20,12 @@ class BarraEstado : public QStatusBar {
   QLabel* Panel(int i) const { return paneles_.at(static_cast<std::size_t>(i)); }
   // Writes the date and time panels for the given moment.
   void Actualiza(const QDateTime& ahora);
+  // What the clock does every second: the panels follow the time while the
+  // bar is in sight.
+  void Tictac();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
 
  private:
   std::array<QLabel*, 5> paneles_{};

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include "ajustes.h"
 #include "arranque.h"
 #include "azar.h"
 #include "barraherramientas.h"
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
           .toStdString());
 
   quelva::vista::VentanaPlaying ventana(juego, &io);
+  quelva::vista::Ajustes ajustes;
+  ventana.PonerAjustes(&ajustes);
   QApplication::setWindowIcon(quelva::vista::IconoPng(icono));
   QObject::connect(&ventana, &quelva::vista::VentanaPlaying::cerrada, &app, &QCoreApplication::quit);
 
@@ -52,6 +55,7 @@ int main(int argc, char* argv[]) {
   s.guardaJuego = [&partida](const std::string& f) { return partida.GuardaJuego(f); };
   s.preferencias = [&] {
     quelva::preferenciasfrm dlg(juego, propiedades, &ventana);
+    dlg.PonerAjustes(&ajustes);
     dlg.exec();
   };
 

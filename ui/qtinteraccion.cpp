@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "mensajes.h"
 #include "resultadosfrm.h"
 
 namespace quelva::vista {
@@ -51,9 +52,18 @@ void QtInteraccion::SiCierraTermina() const {
   if (cerrando_) throw ProgramaTerminado{};
 }
 
+bool QtInteraccion::EsInformativo(const std::string& texto) {
+  for (const char* t : {msg::kSumar15, msg::kMayor15, msg::kSoloUna, msg::kSeleccionar, msg::kQuelva})
+    if (texto == t) return true;
+  return false;
+}
+
 Respuesta QtInteraccion::MsgBox(const std::string& texto, Botones botones, Icono icono,
                                 const std::string& titulo) {
   SiCierraTermina();
+  if (antesDeMostrar) antesDeMostrar();
+  if (botones == Botones::Aceptar && titulo.empty() && aviso && EsInformativo(texto) && aviso(texto, icono))
+    return Respuesta::Aceptar;
   QMessageBox caja(IconoQt(icono), Titulo(titulo), Texto(texto), QMessageBox::NoButton, Padre());
   Respuesta r = Respuesta::Aceptar;
   if (botones == Botones::SiNo) {
@@ -89,6 +99,7 @@ std::string QtInteraccion::InputBox(const std::string& prompt, const std::string
 
 void QtInteraccion::Pausa(int ms) {
   SiCierraTermina();
+  if (antesDeMostrar) antesDeMostrar();
   if (ventana_ && ventana_->isVisible()) ventana_->repaint();
   QEventLoop espera;
   pausa_ = &espera;
@@ -99,8 +110,10 @@ void QtInteraccion::Pausa(int ms) {
 
 void QtInteraccion::MuestraResultados(const Matriz& matriz, const std::string& nombre) {
   SiCierraTermina();
+  if (antesDeMostrar) antesDeMostrar();
   Resultadosfrm dlg(Padre());
   dlg.Resultados(matriz, QString::fromStdString(nombre));
+  if (juntoAResultados) juntoAResultados(dlg, matriz);
   dlg.exec();
   SiCierraTermina();
 }

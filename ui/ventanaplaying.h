@@ -14,7 +14,12 @@ class QAction;
 
 namespace quelva::vista {
 
+class Ajustes;
+class Anunciador;
+class Aviso;
+class NavegacionCartas;
 class BarraEstado;
+class JugadasVisibles;
 class BarraHerramientas;
 class DialogoArchivo;
 class FiltroTeclas;
@@ -42,6 +47,16 @@ class VentanaPlaying : public QMainWindow {
   Comandos& comandos() { return comandos_; }
   EntradaMotor& entrada() { return entrada_; }
   DialogoArchivo& CommonDialog() { return *dialogo_; }
+  // The player's settings the window follows; without them the window
+  // plays as designed (no notices, no movement).
+  void PonerAjustes(Ajustes* a);
+  Ajustes& ajustes() const { return *ajustes_; }
+  JugadasVisibles* jugadas() const { return jugadas_; }
+  Aviso* aviso() const { return aviso_; }
+  Anunciador* anunciador() const { return anunciador_; }
+  // One of the game's informative boxes as a notice on the board, when the
+  // player chose so; returns whether it was shown so.
+  bool MuestraAviso(const std::string& texto);
   // A menu item by its name ("Nuevomnu", "abrirmnu", ...).
   QAction* Menu(const char* nombre) const;
 
@@ -81,6 +96,12 @@ class VentanaPlaying : public QMainWindow {
   std::unique_ptr<Lienzo> lienzo_;
   Comandos comandos_;
   bool cierrePendiente_ = false;
+  std::unique_ptr<Ajustes> ajustesPropios_;
+  Ajustes* ajustes_;
+  JugadasVisibles* jugadas_;
+  Aviso* aviso_;
+  Anunciador* anunciador_;
+  NavegacionCartas* navegacion_;
 };
 
 }  // namespace quelva::vista
