@@ -73,10 +73,14 @@ void Animacion::Vuela(std::vector<Vuelo> vuelos, int duracionMs) {
     en.push_back(std::move(e));
   }
 
+  // The board as the cards set off, painted now: what the first paint of a
+  // board needs (reading its pictures) is done before anything moves.
+  fondo_->repaint();
+
   QEventLoop espera;
   QTimer paso;
   paso.setTimerType(Qt::PreciseTimer);
-  paso.setInterval(4);
+  paso.setInterval(6);
   QElapsedTimer reloj;
   reloj.start();
   qint64 anterior = -1;

@@ -81,7 +81,7 @@ void UltimaJugada::Ubica() {
     y += alto;
   };
   pon(titulo_, t, 1);
-  pon(mano_, f, 1);
+  pon(mano_, f, 2);
   y += m / 2;
   pon(cpu_, f, 3);
   pon(humano_, f, 3);
