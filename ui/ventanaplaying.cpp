@@ -12,7 +12,6 @@
 #include "accesible.h"
 #include "ajustes.h"
 #include "aviso.h"
-#include "disposicion.h"
 #include "estado_juego.h"
 #include "jugadasvisibles.h"
 #include "mensajes.h"
@@ -25,6 +24,7 @@
 #include "filtroteclas.h"
 #include "fondo.h"
 #include "lienzo.h"
+#include "marcomesa.h"
 #include "medidas.h"
 #include "qtinteraccion.h"
 #include "ruta.h"
@@ -142,7 +142,7 @@ bool VentanaPlaying::MuestraAviso(const std::string& texto) {
   if (texto == msg::kQuelva && !jugadas_->QuienHizoQuelva().isEmpty())
     t += QStringLiteral("\n") + jugadas_->QuienHizoQuelva();
   // Over the table, where the player is looking.
-  aviso_->Muestra(t, Disposicion(fondo_->size()).Rect(QRect(480, 3000, 10815, 2655)));
+  aviso_->Muestra(t, vista_->Frame1()->geometry());
   if (jugadas_->anunciar) jugadas_->anunciar(t);
   return true;
 }

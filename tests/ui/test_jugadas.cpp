@@ -13,6 +13,7 @@
 #include "disposicion.h"
 #include "entorno.h"
 #include "fondo.h"
+#include "marcomesa.h"
 #include "jugadasvisibles.h"
 #include "mensajes.h"
 #include "panelmano.h"
@@ -122,8 +123,9 @@ TEST_F(Jugadas, NoticesOnTheBoardOnlyWhenChosen) {
   EXPECT_TRUE(ventana->MuestraAviso(msg::kSumar15));
   EXPECT_TRUE(ventana->aviso()->isVisible());
   EXPECT_EQ(ventana->aviso()->texto(), "Para Levantar debes sumar 15");
-  const QRect mesa = vista::Disposicion(ventana->fondo()->size()).Rect(QRect(480, 3000, 10815, 2655));
-  EXPECT_TRUE(mesa.contains(ventana->aviso()->geometry()));
+  const QRect mesa = ventana->vista()->Frame1()->geometry();
+  EXPECT_TRUE(mesa.contains(ventana->aviso()->geometry().center()));
+  EXPECT_LE(ventana->aviso()->width(), mesa.width());
   // It fades by itself.
   EXPECT_TRUE(QTest::qWaitFor([&] { return !ventana->aviso()->isVisible(); }, vista::Aviso::kDuracionMs * 3));
   ventana->PonerAjustes(nullptr);
