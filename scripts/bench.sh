@@ -3,7 +3,7 @@
 # plays, how fast the game starts and how much memory it takes next to the
 # smallest Qt window, and a soak of a million hands with the rules checked.
 # Ends with the three figures of this run:
-#   hands_per_second: N    startup_ratio: R    rss_delta_mb: M
+#   hands_per_second: N    startup_ratio: R    rss_delta_mb: M    slowest_frame_ms: F
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +15,7 @@ ARRANQUES=${STARTUP_RUNS:-15}        # alternating runs of each program
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target quelva_bench_manos quelva_soak \
-  quelva_bench_cronometro quelva_bench_arranque quelva_ventana_minima quelva >/dev/null
+  quelva_bench_cronometro quelva_bench_arranque quelva_ventana_minima quelva_bench_cuadros quelva >/dev/null
 bin="$BUILD/bin"
 
 mediana() { sort -n | awk '{v[NR]=$1} END {if (NR % 2) print v[(NR+1)/2]; else printf "%.2f\n", (v[NR/2]+v[NR/2+1])/2}'; }
@@ -57,8 +57,14 @@ mkb=$(printf '%s\n' "${minima_kb[@]}" | mediana); jkb=$(printf '%s\n' "${juego_k
 printf '\n%-34s %12s %12s\n' "" "game" "minimal window"
 printf '%-34s %12s %12s\n' "exec to first painted board (ms)" "$jt" "$mt"
 printf '%-34s %12s %12s\n' "resident memory then (KiB)" "$jkb" "$mkb"
+echo "== cards moving: one scripted hand at normal speed, on the same X server"
+cuadros=$("$bin/quelva_bench_cuadros")
+echo "$cuadros"
+sfm=$(awk '/^slowest_frame_ms:/ {print $2}' <<<"$cuadros")
+
 printf '%-34s %12s\n' "hands per second (one core)" "$hps"
 echo "$soak" | tail -1
 echo "hands_per_second: $hps"
 awk -v j="$jt" -v m="$mt" 'BEGIN {printf "startup_ratio: %.2f\n", j / m}'
 awk -v j="$jkb" -v m="$mkb" 'BEGIN {printf "rss_delta_mb: %.1f\n", (j - m) / 1024}'
+echo "slowest_frame_ms: $sfm"

@@ -32,7 +32,7 @@ BarraEstado::BarraEstado(QWidget* parent) : QStatusBar(parent) {
 
   reloj_ = new QTimer(this);
   reloj_->setInterval(1000);
-  connect(reloj_, &QTimer::timeout, this, [this] { Actualiza(QDateTime::currentDateTime()); });
+  connect(reloj_, &QTimer::timeout, this, &BarraEstado::Tictac);
   reloj_->start();
   Actualiza(QDateTime::currentDateTime());
   hide();
@@ -45,6 +45,15 @@ QString BarraEstado::TextoNumeroPartida(int numero) {
 void BarraEstado::PonerNumeroPartida(int numero) {
   paneles_[1]->setText(TextoNumeroPartida(numero));
   paneles_[1]->setAccessibleName(paneles_[1]->text());
+void BarraEstado::Tictac() {
+  // Only while the bar is in sight: a hidden clock that kept changing would be
+  // announced to a screen reader again and again.
+  if (isVisible()) Actualiza(QDateTime::currentDateTime());
+}
+
+void BarraEstado::showEvent(QShowEvent* e) {
+  Actualiza(QDateTime::currentDateTime());
+  QStatusBar::showEvent(e);
 }
 
 void BarraEstado::Actualiza(const QDateTime& ahora) {

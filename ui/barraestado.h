@@ -24,6 +24,12 @@ class BarraEstado : public QStatusBar {
   // while the number is not known (0).
   void PonerNumeroPartida(int numero);
   static QString TextoNumeroPartida(int numero);
+  // What the clock does every second: the panels follow the time while the
+  // bar is in sight.
+  void Tictac();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
 
  private:
   std::array<QLabel*, 5> paneles_{};

@@ -6,6 +6,7 @@
 
 #include "classnaipe.h"
 #include "estilo.h"
+#include "textosjugada.h"
 
 namespace quelva::vista {
 
@@ -86,7 +87,7 @@ QString PaloTexto(int indice) {
 
 QString NombreCarta(int indice) {
   if (!IndiceValido(indice)) return {};
-  return QStringLiteral("%1 de %2").arg(ValorDeIndice(indice)).arg(PaloTexto(indice));
+  return QString::fromStdString(texto::Carta(static_cast<reglas::Carta>(indice)));
 }
 
 QPixmap CartaPlana(int indice, QSize tam, qreal dpr) {

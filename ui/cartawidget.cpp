@@ -65,7 +65,7 @@ void CartaWidget::Renombra() {
     case Fila::Humano: desc = QStringLiteral("carta de tu mano"); break;
     case Fila::Mesa: desc = QStringLiteral("carta en la mesa"); break;
   }
-  if (marcada_) desc += QStringLiteral(", seleccionada");
+  // Being selected is the card's state (checked), not part of what it is.
   setAccessibleDescription(desc);
 }
 

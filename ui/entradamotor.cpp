@@ -7,6 +7,8 @@ namespace quelva::vista {
 bool EntradaMotor::Llama(const std::function<void()>& f) {
   if (profundidad_ > 0) return false;
   bool terminado = false;
+  bool completo = false;
+  if (alEntrar) alEntrar();
   {
     struct Nivel {
       int& p;
@@ -15,16 +17,17 @@ bool EntradaMotor::Llama(const std::function<void()>& f) {
     } nivel(profundidad_);
     try {
       f();
-      return true;
+      completo = true;
     } catch (const ProgramaTerminado&) {
       terminado = true;
     } catch (const std::exception& e) {
       if (alFallar) alFallar(e);
     }
+    if (alSalir && !terminado) alSalir();
   }
   // Closing asks whether a call is under way, so it runs outside.
   if (terminado && alTerminar) alTerminar();
-  return false;
+  return completo;
 }
 
 }  // namespace quelva::vista

@@ -16,6 +16,9 @@ class EntradaMotor {
   std::function<void()> alTerminar;
   // A call failed unexpectedly; the game goes on from the board as it is.
   std::function<void(const std::exception&)> alFallar;
+  // Told as a call enters the game and once it has left, whatever its end.
+  std::function<void()> alEntrar;
+  std::function<void()> alSalir;
 
   // Runs f unless another call is under way. Returns whether f ran to its end.
   bool Llama(const std::function<void()>& f);

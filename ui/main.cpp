@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "ajustes.h"
 #include "arranque.h"
 #include "azar.h"
 #include "barraherramientas.h"
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
   juego.PonerRutaLastprop(lugar.ruta);
 
   quelva::vista::VentanaPlaying ventana(juego, &io);
+  quelva::vista::Ajustes ajustes;
+  ventana.PonerAjustes(&ajustes);
   QApplication::setWindowIcon(quelva::vista::IconoPng(icono));
   QObject::connect(&ventana, &quelva::vista::VentanaPlaying::cerrada, &app, &QCoreApplication::quit);
 
@@ -59,6 +62,7 @@ int main(int argc, char* argv[]) {
   control.Conecta(partida);
   s.preferencias = [&] {
     quelva::preferenciasfrm dlg(juego, propiedades, &ventana);
+    dlg.PonerAjustes(&ajustes);
     dlg.exec();
   };
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "mensajes.h"
 #include "resultadosfrm.h"
 #include "textoplano.h"
 
@@ -53,9 +54,18 @@ void QtInteraccion::SiCierraTermina() const {
   if (cerrando_) throw ProgramaTerminado{};
 }
 
+bool QtInteraccion::EsInformativo(const std::string& texto) {
+  for (const char* t : {msg::kSumar15, msg::kMayor15, msg::kSoloUna, msg::kSeleccionar, msg::kQuelva})
+    if (texto == t) return true;
+  return false;
+}
+
 Respuesta QtInteraccion::MsgBox(const std::string& texto, Botones botones, Icono icono,
                                 const std::string& titulo) {
   SiCierraTermina();
+  if (antesDeMostrar) antesDeMostrar();
+  if (botones == Botones::Aceptar && titulo.empty() && aviso && EsInformativo(texto) && aviso(texto, icono))
+    return Respuesta::Aceptar;
   // The text is put in once the box shows text as it is: "GANADOR " and the
   // player's name, a file's path.
   QMessageBox caja(IconoQt(icono), Titulo(titulo), QString(), QMessageBox::NoButton, Padre());
@@ -98,6 +108,7 @@ std::string QtInteraccion::InputBox(const std::string& prompt, const std::string
 
 void QtInteraccion::Pausa(int ms) {
   SiCierraTermina();
+  if (antesDeMostrar) antesDeMostrar();
   if (ventana_ && ventana_->isVisible()) ventana_->repaint();
   QEventLoop espera;
   pausa_ = &espera;
@@ -108,8 +119,10 @@ void QtInteraccion::Pausa(int ms) {
 
 void QtInteraccion::MuestraResultados(const Matriz& matriz, const std::string& nombre) {
   SiCierraTermina();
+  if (antesDeMostrar) antesDeMostrar();
   Resultadosfrm dlg(Padre());
   dlg.Resultados(matriz, QString::fromStdString(nombre));
+  if (juntoAResultados) juntoAResultados(dlg, matriz);
   dlg.exec();
   SiCierraTermina();
 }

@@ -9,6 +9,7 @@
 
 #include "interaccion.h"
 
+class QDialog;
 class QEventLoop;
 
 namespace quelva::vista {
@@ -40,6 +41,19 @@ class QtInteraccion : public Interaccion {
   // How the program ends; by default at once, without the windows' closing
   // steps.
   std::function<void()> terminar;
+
+  // Told before every box, pause and results the game shows, so that the
+  // window can read what the game did until then.
+  std::function<void()> antesDeMostrar;
+  // Shows one of the game's informative boxes as a notice on the board
+  // instead; returns whether it did. Questions, file errors and the results
+  // never come here.
+  std::function<bool(const std::string& texto, Icono icono)> aviso;
+  // Called with the results of a hand just before they are shown.
+  std::function<void(QDialog& dlg, const Matriz& matriz)> juntoAResultados;
+
+  // The boxes that only inform of a move refused or a sweep.
+  static bool EsInformativo(const std::string& texto);
 
  private:
   QWidget* Padre() const;

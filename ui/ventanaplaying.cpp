@@ -2,18 +2,29 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
 #include "aboutboxfrm.h"
+#include "accesible.h"
+#include "ajustes.h"
+#include "aviso.h"
+#include "estado_juego.h"
+#include "jugadasvisibles.h"
+#include "mensajes.h"
+#include "puntosmano.h"
+#include "seguimiento.h"
+#include "textosjugada.h"
 #include "barraestado.h"
 #include "barraherramientas.h"
 #include "dialogoarchivo.h"
 #include "filtroteclas.h"
 #include "fondo.h"
 #include "lienzo.h"
+#include "marcomesa.h"
 #include "medidas.h"
 #include "qtinteraccion.h"
 #include "ruta.h"
@@ -27,7 +38,11 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
     : QMainWindow(parent),
       juego_(juego),
       qtio_(qtio),
-      comandos_(juego, juego.io()) {
+      comandos_(juego, juego.io()),
+      ajustesPropios_(Ajustes::EnMemoria()),
+      ajustes_(ajustesPropios_.get()) {
+  // Before the first card exists, so every card gets its accessible side.
+  InstalaAccesibilidad();
   setObjectName(QStringLiteral("Playing"));
   setWindowTitle(QStringLiteral("Playing"));
   // Shown other than maximized, the window still shows the whole board and
@@ -47,6 +62,13 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   setStatusBar(statusBar_);
   statusBar_->setVisible(juego_.tablero().StatusBarVisible());
   ArmaMenus();
+  jugadas_ = new JugadasVisibles(juego_, fondo_, vista_);
+  aviso_ = new Aviso(fondo_);
+  anunciador_ = new Anunciador(fondo_);
+  jugadas_->anunciar = [this](const QString& t) { anunciador_->Anuncia(t); };
+  jugadas_->duracionMs = [this] { return ajustes_->DuracionMs(); };
+  navegacion_ = new NavegacionCartas(fondo_);
+  navegacion_->AgregaTodas();
 
   connect(vista_, &VistaTablero::clicada, this, &VentanaPlaying::Clic);
   connect(vista_, &VistaTablero::soltada, this, &VentanaPlaying::Soltada);
@@ -82,14 +104,52 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
     TextoPlano(caja, QStringLiteral("Error inesperado: ") + QString::fromLocal8Bit(e.what()));
     caja.exec();
   };
-  if (qtio_) qtio_->PonerVentana(this);
+  // The moves are read as an action enters the game, at every pause and box
+  // it shows, and once it is back.
+  entrada_.alEntrar = [this] { jugadas_->seguimiento().Mira(); };
+  entrada_.alSalir = [this] {
+    jugadas_->seguimiento().Mira();
+    // The table may have gained positions: they are reachable too.
+    navegacion_->AgregaTodas();
+  };
+  if (qtio_) {
+    qtio_->PonerVentana(this);
+    qtio_->antesDeMostrar = [this] { jugadas_->seguimiento().Mira(); };
+    qtio_->aviso = [this](const std::string& texto, Icono) { return MuestraAviso(texto); };
+    qtio_->juntoAResultados = [this](QDialog& dlg, const Matriz& matriz) {
+      const PuntosMano p = CalculaPuntos(matriz, EstadoDe(juego_).puntaje);
+      auto* panel = new PanelPuntosMano(&dlg, p, texto::Jugador(juego_.naipe().Nombrejugador()));
+      anunciador_->Anuncia(QStringLiteral("Fin de la mano. ") +
+                           panel->Texto()->text().replace(QLatin1Char('\n'), QStringLiteral(". ")));
+    };
+  }
 
   filtro_ = new FiltroTeclas([this](int k, int m) { Tecla(k, m); }, this);
   windowHandle()->installEventFilter(filtro_);
 }
 
 VentanaPlaying::~VentanaPlaying() {
-  if (qtio_) qtio_->PonerVentana(nullptr);
+  if (qtio_) {
+    qtio_->PonerVentana(nullptr);
+    qtio_->antesDeMostrar = nullptr;
+    qtio_->aviso = nullptr;
+    qtio_->juntoAResultados = nullptr;
+  }
+}
+
+void VentanaPlaying::PonerAjustes(Ajustes* a) {
+  ajustes_ = a ? a : ajustesPropios_.get();
+}
+
+bool VentanaPlaying::MuestraAviso(const std::string& texto) {
+  if (!ajustes_->AvisosEnTablero() || !isVisible()) return false;
+  QString t = QString::fromStdString(texto);
+  if (texto == msg::kQuelva && !jugadas_->QuienHizoQuelva().isEmpty())
+    t += QStringLiteral("\n") + jugadas_->QuienHizoQuelva();
+  // Over the table, where the player is looking.
+  aviso_->Muestra(t, vista_->Frame1()->geometry());
+  if (jugadas_->anunciar) jugadas_->anunciar(t);
+  return true;
 }
 
 void VentanaPlaying::ArmaMenus() {

@@ -14,7 +14,12 @@ class QAction;
 
 namespace quelva::vista {
 
+class Ajustes;
+class Anunciador;
+class Aviso;
+class NavegacionCartas;
 class BarraEstado;
+class JugadasVisibles;
 class BarraHerramientas;
 class DialogoArchivo;
 class FiltroTeclas;
@@ -46,6 +51,16 @@ class VentanaPlaying : public QMainWindow {
   // bar and the about box.
   void PonerNumeroPartida(int numero);
   int NumeroPartida() const { return numeroPartida_; }
+  // The player's settings the window follows; without them the window
+  // plays as designed (no notices, no movement).
+  void PonerAjustes(Ajustes* a);
+  Ajustes& ajustes() const { return *ajustes_; }
+  JugadasVisibles* jugadas() const { return jugadas_; }
+  Aviso* aviso() const { return aviso_; }
+  Anunciador* anunciador() const { return anunciador_; }
+  // One of the game's informative boxes as a notice on the board, when the
+  // player chose so; returns whether it was shown so.
+  bool MuestraAviso(const std::string& texto);
   // A menu item by its name ("Nuevomnu", "abrirmnu", ...).
   QAction* Menu(const char* nombre) const;
 
@@ -86,6 +101,12 @@ class VentanaPlaying : public QMainWindow {
   Comandos comandos_;
   bool cierrePendiente_ = false;
   int numeroPartida_ = 0;
+  std::unique_ptr<Ajustes> ajustesPropios_;
+  Ajustes* ajustes_;
+  JugadasVisibles* jugadas_;
+  Aviso* aviso_;
+  Anunciador* anunciador_;
+  NavegacionCartas* navegacion_;
 };
 
 }  // namespace quelva::vista

@@ -2,15 +2,19 @@
 
 #include "impresion_qt.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ajustes.h"
 #include "carpeta.h"
 #include "colores.h"
 #include "guion.h"
@@ -330,3 +334,59 @@ TEST_F(Preferencias, CtrlTabSelectsTheNextTabAndWraps) {
 
 }  // namespace
 }  // namespace quelva::prueba
+
+namespace quelva {
+namespace {
+
+// The player's own settings sit on the page beside the designed controls,
+// and only "Aceptar" keeps them; lastprop.dat stays as it is.
+TEST(PreferenciasAjustes, AvisosYAnimacionesSeGuardanConAceptar) {
+  QTemporaryDir carpeta;
+  const QString archivo = carpeta.filePath("ajustes.conf");
+  for (bool aceptar : {false, true}) {
+    prueba::Guion io;
+    prueba::AzarGuion azar;
+    prueba::CarpetaPrueba dir;
+    Playing juego(dir.ruta(), io, azar);
+    Propiedades prop(juego);
+    juego.ConectaPropiedades(&prop);
+    azar.numeros.push_back(0.1);
+    juego.Load();
+    const std::string antes = dir.Lee("lastprop.dat");
+    vista::Ajustes ajustes(archivo);
+    preferenciasfrm d(juego, prop);
+    d.PonerAjustes(&ajustes);
+    ASSERT_NE(d.Avisos(), nullptr);
+    EXPECT_EQ(d.Avisos()->text(), "Avisos en el tablero");
+    EXPECT_FALSE(d.Avisos()->isChecked());
+    EXPECT_EQ(d.Animaciones()->currentText(), "normal");
+    QStringList opciones;
+    for (int i = 0; i < d.Animaciones()->count(); ++i) opciones << d.Animaciones()->itemText(i);
+    EXPECT_EQ(opciones, (QStringList{"normal", "rápidas", "ninguna"}));
+    // On the page, clear of the designed controls.
+    const QWidget* pagina = d.findChild<QWidget*>("picOptions0");
+    for (const char* n : {"Frame1", "Frame2", "Frame3", "Command1"}) {
+      const QWidget* w = d.findChild<QWidget*>(n);
+      EXPECT_FALSE(w->geometry().intersects(d.Avisos()->geometry())) << n;
+      EXPECT_FALSE(w->geometry().intersects(d.Animaciones()->geometry())) << n;
+    }
+    EXPECT_TRUE(pagina->rect().contains(d.Animaciones()->geometry()));
+    d.Avisos()->setChecked(true);
+    d.Animaciones()->setCurrentIndex(2);
+    if (aceptar) {
+      d.findChild<QPushButton*>("cmdOK")->click();
+    } else {
+      d.findChild<QPushButton*>("cmdCancel")->click();
+    }
+    const vista::Ajustes leidos(archivo);
+    EXPECT_EQ(leidos.AvisosEnTablero(), aceptar);
+    EXPECT_EQ(leidos.animaciones(),
+              aceptar ? vista::Ajustes::Animaciones::Ninguna : vista::Ajustes::Animaciones::Normal);
+    if (!aceptar) EXPECT_EQ(dir.Lee("lastprop.dat"), antes);
+    // The properties file keeps its five fields and nothing of these.
+    if (aceptar) EXPECT_EQ(QString::fromStdString(dir.Lee("lastprop.dat")).count("\r\n"), 5);
+  }
+}
+
+}  // namespace
+}  // namespace quelva

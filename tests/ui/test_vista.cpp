@@ -70,7 +70,7 @@ TEST_F(Vista, ImagenEtiquetaYNombreAccesible) {
   EXPECT_EQ(c->indice(), 27);
   EXPECT_FALSE(c->sustituida());
   EXPECT_EQ(c->Pixmap().toImage().pixelColor(40, 60), QColor(10, 200, 30));
-  EXPECT_EQ(c->accessibleName(), "7 de oro");
+  EXPECT_EQ(c->accessibleName(), "7 de oros");
 }
 
 TEST_F(Vista, UnaImagenIlegibleDejaUnaCartaQueDiceNumeroYPalo) {
@@ -79,8 +79,8 @@ TEST_F(Vista, UnaImagenIlegibleDejaUnaCartaQueDiceNumeroYPalo) {
   roto.write("\x89PNG\r\n\x1a\n garbage that is no picture");
   roto.close();
   const struct { const char* ruta; const char* tag; const char* nombre; } kCasos[] = {
-      {"rota.png", "3", "3 de espada"}, {"no-existe.png", "40", "10 de copa"},
-      {"", "15", "5 de basto"}};
+      {"rota.png", "3", "3 de espadas"}, {"no-existe.png", "40", "rey de copas"},
+      {"", "15", "5 de bastos"}};
   for (const auto& c : kCasos) {
     const QString ruta = *c.ruta ? dir.filePath(QString::fromLatin1(c.ruta)) : QString();
     t.PonerPicture(Humano(1), ruta.toStdString());
@@ -100,7 +100,8 @@ TEST_F(Vista, MarcasYSeleccion) {
   t.Mostrar(Mesa(0), true);
   t.PonerMarca(Mesa(0), 1);
   EXPECT_TRUE(C(Mesa(0))->marcada());
-  EXPECT_TRUE(C(Mesa(0))->accessibleDescription().contains("seleccionada"));
+  // Selected is a state of the card, not words of its description.
+  EXPECT_FALSE(C(Mesa(0))->accessibleDescription().contains("seleccionada"));
   t.PonerMarca(Mesa(0), 0);
   EXPECT_FALSE(C(Mesa(0))->marcada());
   t.PonerMarca(Cpu(2), 1);
@@ -118,7 +119,7 @@ TEST_F(Vista, ReversosTapanLaCartaDelCpu) {
   EXPECT_GT(fondo.children().indexOf(v.Reverso(0)), fondo.children().indexOf(C(Cpu(0))));
   t.MostrarReverso(0, false);
   EXPECT_FALSE(Visible(v.Reverso(0)));
-  EXPECT_EQ(C(Cpu(0))->accessibleName(), "1 de oro");
+  EXPECT_EQ(C(Cpu(0))->accessibleName(), "as de oros");
   // An empty picture is the built-in back; a file is shown as it is.
   EXPECT_FALSE(v.Reverso(1)->Pixmap().isNull());
   t.PonerReversoPicture(1, png.toStdString());
@@ -225,9 +226,9 @@ TEST_F(Vista, LectorDePantalla) {
   auto nombre = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
   t.PonerTag(Humano(2), "34");
   t.Mostrar(Humano(2), true);
-  EXPECT_EQ(nombre(C(Humano(2))), "4 de copa");
+  EXPECT_EQ(nombre(C(Humano(2))), "4 de copas");
   t.PonerTag(Humano(2), "5");
-  EXPECT_EQ(nombre(C(Humano(2))), "5 de espada");
+  EXPECT_EQ(nombre(C(Humano(2))), "5 de espadas");
   t.PonerPuntajeP1("4");
   EXPECT_EQ(nombre(fondo.findChild<QLabel*>("puntajeP1Lbl")), "Puntaje CPU: 4");
   t.PonerCartel("Juega Cpu");
@@ -334,8 +335,9 @@ TEST_F(Vista, LaCaraBajoElReversoSeLeeAlDescubrirla) {
 
 TEST(CartaPlana, NombresDeLasCartas) {
   const std::pair<int, const char*> kCasos[] = {
-      {1, "1 de espada"}, {10, "10 de espada"}, {11, "1 de basto"}, {27, "7 de oro"},
-      {31, "1 de copa"},  {40, "10 de copa"},   {0, ""},            {41, ""}};
+      {1, "as de espadas"}, {10, "rey de espadas"}, {11, "as de bastos"}, {27, "7 de oros"},
+      {28, "sota de oros"}, {19, "caballo de bastos"}, {31, "as de copas"}, {40, "rey de copas"},
+      {0, ""}, {41, ""}};
   for (const auto& [k, nombre] : kCasos) EXPECT_EQ(vista::NombreCarta(k), nombre) << k;
 }
 

@@ -1,6 +1,8 @@
 #include "preferenciasfrm.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 
+#include "ajustes.h"
 #include "colores.h"
 #include "fuentes.h"
 #include "playing.h"
@@ -159,6 +162,32 @@ void preferenciasfrm::ArmaPagina(QWidget* pagina) {
   Command1_->setObjectName(QStringLiteral("Command1"));
   Command1_->setGeometry(RectTw(60, 3120, 1215, 495));
   connect(Command1_, &QPushButton::clicked, this, &preferenciasfrm::Default);
+
+  // The player's own settings, beside "Default" and under the frames.
+  avisos_ = new QCheckBox(QStringLiteral("Avisos en el tablero"), pagina);
+  avisos_->setObjectName(QStringLiteral("AvisosCheck"));
+  avisos_->setGeometry(RectTw(1440, 3060, 4035, 285));
+  avisos_->setToolTip(QStringLiteral("Los avisos del juego aparecen sobre la mesa y se desvanecen solos"));
+  auto* etiqueta = Texto(QStringLiteral("Animaciones"), QStringLiteral("AnimacionesLbl"), pagina, 1440, 3435);
+  animaciones_ = new QComboBox(pagina);
+  animaciones_->setObjectName(QStringLiteral("AnimacionesCombo"));
+  for (auto a : {vista::Ajustes::Animaciones::Normal, vista::Ajustes::Animaciones::Rapidas,
+                 vista::Ajustes::Animaciones::Ninguna})
+    animaciones_->addItem(vista::Ajustes::Nombre(a), static_cast<int>(a));
+  animaciones_->setGeometry(RectTw(2760, 3375, 1815, 315));
+  etiqueta->setBuddy(animaciones_);
+  animaciones_->setAccessibleName(QStringLiteral("Animaciones"));
+  avisos_->setEnabled(false);
+  animaciones_->setEnabled(false);
+}
+
+void preferenciasfrm::PonerAjustes(vista::Ajustes* a) {
+  ajustes_ = a;
+  avisos_->setEnabled(a != nullptr);
+  animaciones_->setEnabled(a != nullptr);
+  if (!a) return;
+  avisos_->setChecked(a->AvisosEnTablero());
+  animaciones_->setCurrentIndex(animaciones_->findData(static_cast<int>(a->animaciones())));
 }
 
 bool preferenciasfrm::eventFilter(QObject* obj, QEvent* ev) {
@@ -252,6 +281,10 @@ void preferenciasfrm::Aceptar() {
   t.PonerFrame1BackColor(fondoRect_);
   t.PonerToolbar1Tag(aplicacion_.toStdString());
   t.PonerReversoTag(reverso_.toStdString());
+  if (ajustes_) {
+    ajustes_->PonerAvisosEnTablero(avisos_->isChecked());
+    ajustes_->PonerAnimaciones(static_cast<vista::Ajustes::Animaciones>(animaciones_->currentData().toInt()));
+  }
   // A failed save is reported by the properties file itself; the values
   // are in force in the game either way, so the dialog closes regardless.
   prop_.SaveProperty();

@@ -12,10 +12,16 @@
 
 #include "tablero.h"
 
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+
+namespace quelva::vista {
+class Ajustes;
+}
 
 namespace quelva {
 
@@ -41,6 +47,12 @@ class preferenciasfrm : public QDialog {
   // The platform's choosers are used unless a caller puts others in.
   void PonerSelectorColor(SelectorColor s) { selectorColor_ = std::move(s); }
   void PonerSelectorArchivo(SelectorArchivo s) { selectorArchivo_ = std::move(s); }
+
+  // The player's settings offered on the page ("Avisos en el tablero",
+  // "Animaciones"), written on "Aceptar".
+  void PonerAjustes(vista::Ajustes* a);
+  QCheckBox* Avisos() const { return avisos_; }
+  QComboBox* Animaciones() const { return animaciones_; }
 
   // Copies the four values from the board into the dialog.
   void ValoresActuales();
@@ -84,6 +96,9 @@ class preferenciasfrm : public QDialog {
   QPushButton* Command1_ = nullptr;
   QPushButton* cmdOK_ = nullptr;
   QPushButton* cmdCancel_ = nullptr;
+  vista::Ajustes* ajustes_ = nullptr;
+  QCheckBox* avisos_ = nullptr;
+  QComboBox* animaciones_ = nullptr;
 };
 
 }  // namespace quelva

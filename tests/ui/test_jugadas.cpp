@@ -1,0 +1,245 @@
+// The board tells the match: each side's pile, the last moves in words, the
+// outline on the computer's drop, the notices, the points beside the
+// results, and the player's settings for them.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ajustes.h"
+#include "aviso.h"
+#include "disposicion.h"
+#include "entorno.h"
+#include "fondo.h"
+#include "marcomesa.h"
+#include "jugadasvisibles.h"
+#include "mensajes.h"
+#include "panelmano.h"
+#include "puntosmano.h"
+#include "qtinteraccion.h"
+#include "resultadosfrm.h"
+#include "seguimiento.h"
+#include "ultimajugada.h"
+
+namespace quelva::prueba {
+namespace {
+
+class Jugadas : public JuegoVentana {
+ protected:
+  // As the real dialogs do, the pause before the computer's move lets the
+  // window read what happened until then.
+  Jugadas() {
+    io.alPausar = [this] { J().seguimiento().Mira(); };
+  }
+  vista::JugadasVisibles& J() { return *ventana->jugadas(); }
+};
+
+TEST_F(Jugadas, TheSideColumnSitsBesideTheBoardInsideTheWindow) {
+  for (QSize tam : {QSize(800, 600), QSize(1600, 1000), QSize(3840, 2160)}) {
+    ventana->fondo()->resize(tam);
+    const QRect fondo = ventana->fondo()->rect();
+    const QRect cpu = J().PanelCpu()->geometry();
+    const QRect ultima = J().Ultima()->geometry();
+    const QRect humano = J().PanelHumano()->geometry();
+    for (const QRect& r : {cpu, ultima, humano}) {
+      EXPECT_TRUE(fondo.contains(r)) << tam.width();
+      EXPECT_GT(r.width(), 0);
+    }
+    EXPECT_LT(cpu.bottom(), ultima.top());
+    EXPECT_LT(ultima.bottom(), humano.top());
+    EXPECT_FALSE(cpu.intersects(vista::Disposicion(tam).Rect(QRect(480, 3000, 10815, 2655))));
+  }
+}
+
+TEST_F(Jugadas, TheComputersDropIsMarkedUntilThePlayersNextMove) {
+  Vacia();
+  Pon(Humano(0), Espada(1));
+  Pon(Humano(1), Espada(2));
+  Pon(Humano(2), Espada(3));
+  Pon(Cpu(0), Copa(4));
+  Pon(Cpu(1), Basto(1));
+  Pon(Mesa(0), Oro(10));
+  // The human drops the 2; nothing makes 15, so the computer drops the card
+  // of its last occupied slot.
+  ventana->Soltada(Humano(1));
+  ASSERT_TRUE(T().Visible(Mesa(2)));
+  EXPECT_EQ(juego->IndiceDe(Mesa(2)), Basto(1));
+  EXPECT_EQ(J().MarcadaCpu(), 2);
+  ASSERT_NE(J().Contorno(), nullptr);
+  EXPECT_EQ(J().Contorno()->parentWidget(), Carta(Mesa(2)));
+  EXPECT_EQ(J().Ultima()->Cpu()->text(), "CPU jugó el as de bastos");
+  EXPECT_EQ(J().Ultima()->Humano()->text(), "Humano jugó el 2 de espadas");
+  // The player's next move clears it.
+  ventana->Soltada(Humano(0));
+  EXPECT_EQ(J().MarcadaCpu(), -1);
+  EXPECT_EQ(J().Contorno(), nullptr);
+  EXPECT_EQ(J().Ultima()->Humano()->text(), "Humano jugó el as de espadas");
+}
+
+TEST_F(Jugadas, AComputerTakeIsToldAndItsCardsStayInSight) {
+  Vacia();
+  Pon(Humano(0), Espada(1));
+  Pon(Humano(1), Espada(2));
+  Pon(Cpu(0), Basto(10));
+  Pon(Mesa(0), Oro(4));
+  Pon(Mesa(1), Copa(6));
+  ventana->Soltada(Humano(0));  // 1 on the table: the king takes 4 and 1
+  EXPECT_EQ(J().Ultima()->Cpu()->text(), "CPU se llevó el 4 de oros y el as de espadas con el rey de bastos");
+  EXPECT_EQ(J().Ultima()->TomaCpu(), (std::vector<reglas::Carta>{reglas::Carta(Basto(10)), reglas::Carta(Oro(4)), reglas::Carta(Espada(1))}));
+  EXPECT_EQ(J().PanelCpu()->resumen(), (vista::ResumenPila{3, 1, 0, false, 0}));
+  EXPECT_EQ(J().MarcadaCpu(), -1);
+}
+
+TEST_F(Jugadas, ThePilesTheDeckAndTheHandNumber) {
+  Vacia();
+  Pon(Humano(0), Oro(7));
+  Pon(Humano(1), Espada(2));
+  Pon(Cpu(0), Copa(1));
+  Pon(Mesa(0), Oro(8));
+  juego->naipe().aRepartidas(22);
+  ventana->Clic(Humano(0));
+  ventana->Clic(Mesa(0));
+  ventana->Levantar();  // 7 + 8: the table is empty, a sweep
+  const auto& r = J().PanelHumano()->resumen();
+  EXPECT_EQ(r, (vista::ResumenPila{2, 2, 1, true, 1}));
+  EXPECT_TRUE(J().PanelHumano()->Lineas().contains("Tiene el 7 de oros"));
+  EXPECT_EQ(J().Ultima()->Humano()->text(),
+            "Humano se llevó la sota de oros con el 7 de oros. Humano hizo ¡¡¡QUELVA!!!");
+  EXPECT_EQ(J().Ultima()->Mano()->text(), "Mano 1 · Quedan 18 cartas por repartir");
+}
+
+TEST_F(Jugadas, NoticesOnTheBoardOnlyWhenChosen) {
+  Arranca();
+  ventana->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+  // As designed unless the player turns them on.
+  EXPECT_FALSE(ventana->MuestraAviso(msg::kSumar15));
+  EXPECT_FALSE(ventana->aviso()->isVisible());
+  auto ajustes = vista::Ajustes::EnMemoria();
+  ajustes->PonerAvisosEnTablero(true);
+  ventana->PonerAjustes(ajustes.get());
+  EXPECT_TRUE(ventana->MuestraAviso(msg::kSumar15));
+  EXPECT_TRUE(ventana->aviso()->isVisible());
+  EXPECT_EQ(ventana->aviso()->texto(), "Para Levantar debes sumar 15");
+  const QRect mesa = ventana->vista()->Frame1()->geometry();
+  EXPECT_TRUE(mesa.contains(ventana->aviso()->geometry().center()));
+  EXPECT_LE(ventana->aviso()->width(), mesa.width());
+  // It fades by itself.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !ventana->aviso()->isVisible(); }, vista::Aviso::kDuracionMs * 3));
+  ventana->PonerAjustes(nullptr);
+}
+
+TEST_F(Jugadas, TheSweepNoticeSaysWhoMadeIt) {
+  auto ajustes = vista::Ajustes::EnMemoria();
+  ajustes->PonerAvisosEnTablero(true);
+  ventana->PonerAjustes(ajustes.get());
+  Vacia();
+  ventana->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+  Pon(Humano(0), Oro(7));
+  Pon(Humano(1), Espada(2));
+  Pon(Cpu(0), Copa(1));
+  Pon(Mesa(0), Oro(8));
+  // The engine's box comes to the window once the take has been read.
+  io.alMensaje = [&](const Caja& c) {
+    if (c.texto == msg::kQuelva) {
+      ventana->jugadas()->seguimiento().Mira();
+      ventana->MuestraAviso(c.texto);
+    }
+  };
+  ventana->Clic(Humano(0));
+  ventana->Clic(Mesa(0));
+  ventana->Levantar();
+  EXPECT_EQ(ventana->aviso()->texto(), "¡¡¡QUELVA!!!\nHumano");
+  ventana->PonerAjustes(nullptr);
+}
+
+TEST(Avisos, InformativeBoxesGoToTheNoticeQuestionsStayDialogs) {
+  vista::QtInteraccion io;
+  std::vector<std::string> avisos;
+  int miradas = 0;
+  io.antesDeMostrar = [&] { ++miradas; };
+  io.aviso = [&](const std::string& t, Icono) {
+    avisos.push_back(t);
+    return true;
+  };
+  for (const char* t : {msg::kSumar15, msg::kMayor15, msg::kSoloUna, msg::kSeleccionar, msg::kQuelva})
+    EXPECT_EQ(io.MsgBox(t, Botones::Aceptar, Icono::Informacion, ""), Respuesta::Aceptar);
+  EXPECT_EQ(avisos.size(), 5u);
+  EXPECT_EQ(miradas, 5);
+  // A question, the results and a file's error are still boxes.
+  bool pregunta = false;
+  AlAbrirseModal([&](QWidget* w) {
+    pregunta = qobject_cast<QMessageBox*>(w) != nullptr;
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  EXPECT_EQ(io.MsgBox(msg::kJugarDeNuevo, Botones::SiNo, Icono::Pregunta, msg::kFinDeJuego), Respuesta::No);
+  EXPECT_TRUE(pregunta);
+  bool error = false;
+  AlAbrirseModal([&](QWidget* w) {
+    error = true;
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  io.MsgBox("Error al leer el archivo", Botones::Aceptar, Icono::Critico, "");
+  EXPECT_TRUE(error);
+  EXPECT_EQ(avisos.size(), 5u);
+  // When the window declines, the box is shown as designed.
+  io.aviso = [](const std::string&, Icono) { return false; };
+  bool caja = false;
+  AlAbrirseModal([&](QWidget* w) {
+    caja = static_cast<QMessageBox*>(w)->text() == "La suma es mayor que 15";
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  io.MsgBox(msg::kMayor15, Botones::Aceptar, Icono::Informacion, "");
+  EXPECT_TRUE(caja);
+}
+
+TEST(Avisos, ThePointsOfTheHandBesideTheResults) {
+  vista::QtInteraccion io;
+  const Matriz m{{{22, 18}, {4, 6}, {2, 2}, {0, 1}, {1, 0}}};
+  QString visto;
+  bool alLado = false;
+  io.juntoAResultados = [&](QDialog& dlg, const Matriz& mm) {
+    new vista::PanelPuntosMano(&dlg, vista::CalculaPuntos(mm, {14, 13}), "Ana");
+  };
+  AlAbrirseModal([&](QWidget* w) {
+    auto* p = w->findChild<vista::PanelPuntosMano*>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p->isVisible(); }, 2000));
+    visto = p->Texto()->text();
+    alLado = !p->frameGeometry().intersects(w->frameGeometry());
+    // The designed dialog keeps its own content.
+    EXPECT_EQ(w->findChild<QLabel*>("cartasp1lbl")->text(), "22");
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  io.MuestraResultados(m, "Ana");
+  EXPECT_EQ(visto, "Puntos de esta mano\nCPU: +2\nAna: +2\n\nPartida\nCPU 16 · Ana 15");
+  EXPECT_TRUE(alLado);
+}
+
+TEST(AjustesJugador, KeptApartAndReadBackAfterARestart) {
+  QTemporaryDir dir;
+  const QString archivo = dir.filePath("quelva.conf");
+  {
+    vista::Ajustes a(archivo);
+    EXPECT_FALSE(a.AvisosEnTablero());  // off until the player turns them on
+    EXPECT_EQ(a.animaciones(), vista::Ajustes::Animaciones::Normal);
+    a.PonerAvisosEnTablero(true);
+    a.PonerAnimaciones(vista::Ajustes::Animaciones::Rapidas);
+  }
+  vista::Ajustes b(archivo);
+  EXPECT_TRUE(b.AvisosEnTablero());
+  EXPECT_EQ(b.animaciones(), vista::Ajustes::Animaciones::Rapidas);
+  EXPECT_GT(b.DuracionMs(), 0);
+  b.PonerAnimaciones(vista::Ajustes::Animaciones::Ninguna);
+  EXPECT_EQ(vista::Ajustes(archivo).animaciones(), vista::Ajustes::Animaciones::Ninguna);
+  EXPECT_EQ(vista::Ajustes(archivo).DuracionMs(), 0);
+  const auto m = vista::Ajustes::EnMemoria();
+  EXPECT_FALSE(m->AvisosEnTablero());
+  EXPECT_EQ(m->DuracionMs(), 0);
+}
+
+}  // namespace
+}  // namespace quelva::prueba

@@ -1,0 +1,77 @@
+#include "puntosmano.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "cuenta.h"
+#include "textosjugada.h"
+
+namespace quelva::vista {
+
+PuntosMano CalculaPuntos(const Matriz& matriz, std::array<std::int16_t, 2> antes) {
+  PuntosMano p;
+  p.ganados = reglas::Puntos(matriz);
+  for (int i = 0; i < 2; ++i)
+    p.partida[static_cast<std::size_t>(i)] =
+        std::clamp(antes[static_cast<std::size_t>(i)] + p.ganados[static_cast<std::size_t>(i)], -32768, 32767);
+  return p;
+}
+
+PanelPuntosMano::PanelPuntosMano(QWidget* dialogo, const PuntosMano& p, const std::string& nombre)
+    : QFrame(dialogo, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      dialogo_(dialogo) {
+  setObjectName(QStringLiteral("PuntosMano"));
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setAutoFillBackground(true);
+  texto_ = new QLabel(this);
+  texto_->setObjectName(QStringLiteral("PuntosManoLbl"));
+  texto_->setTextFormat(Qt::PlainText);
+  const std::string cpu = texto::kCpu;
+  const QString t = QString::fromStdString(
+      std::string(texto::kPuntosDeLaMano) + "\n" + texto::PuntosGanados(cpu, p.ganados[0]) + "\n" +
+      texto::PuntosGanados(nombre, p.ganados[1]) + "\n\n" + texto::kPartida + "\n" +
+      texto::Marcador(cpu, p.partida[0], nombre, p.partida[1]));
+  texto_->setText(t);
+  setAccessibleName(t);
+  auto* caja = new QVBoxLayout(this);
+  caja->setContentsMargins(12, 10, 12, 10);
+  caja->addWidget(texto_);
+  adjustSize();
+  dialogo_->installEventFilter(this);
+}
+
+bool PanelPuntosMano::eventFilter(QObject* obj, QEvent* ev) {
+  if (obj == dialogo_) {
+    switch (ev->type()) {
+      case QEvent::Show:
+        Ubica();
+        show();
+        break;
+      case QEvent::Move:
+      case QEvent::Resize: Ubica(); break;
+      case QEvent::Hide: hide(); break;
+      default: break;
+    }
+  }
+  return false;
+}
+
+void PanelPuntosMano::Ubica() {
+  // To the right of the dialog, or to its left where the screen ends.
+  const QRect d = dialogo_->frameGeometry();
+  const int hueco = 8;
+  QPoint p(d.right() + 1 + hueco, d.top());
+  if (const QScreen* s = dialogo_->screen()) {
+    const QRect g = s->availableGeometry();
+    if (p.x() + width() > g.right()) p.setX(d.left() - hueco - width());
+    p.setX(std::max(g.left(), p.x()));
+  }
+  move(p);
+}
+
+}  // namespace quelva::vista

@@ -1,0 +1,48 @@
+// Follows the match from the window's side: looks at the game's state when
+// an action enters the game, at every pause and box the game shows, and when
+// the action returns, and tells the moves that happened in between. It also
+// counts the hands of the match, which the game itself does not keep.
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "estado.h"
+#include "lecturajugada.h"
+
+namespace quelva {
+class Playing;
+}
+
+namespace quelva::vista {
+
+class Seguimiento : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Seguimiento(const Playing& juego, QObject* parent = nullptr);
+
+  // Reads the state now and tells what changed since the last look.
+  void Mira();
+
+  const reglas::Estado& Estado() const { return estado_; }
+  // The number of the hand in the match, from 1; 0 while unknown (a game
+  // loaded from a file does not say how many hands came before).
+  int NumeroMano() const { return numeroMano_; }
+  // The last move read, of either side.
+  const Suceso* Ultimo(reglas::Lado l) const;
+
+ signals:
+  void sucesos(const std::vector<quelva::vista::Suceso>& s, const quelva::reglas::Estado& antes,
+               const quelva::reglas::Estado& despues);
+
+ private:
+  const Playing& juego_;
+  reglas::Estado estado_;
+  bool visto_ = false;
+  int numeroMano_ = 0;
+  Suceso ultimo_[2];
+  bool hayUltimo_[2] = {false, false};
+};
+
+}  // namespace quelva::vista
