@@ -5,12 +5,15 @@
 #include <QHash>
 #include <QImage>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <chrono>
 #include <future>
 
 #include "imagen_archivo.h"
 #include "lectorimagen.h"
+#include "rutabytes.h"
 #include "obrero.h"
 
 namespace quelva::vista {
@@ -34,9 +37,19 @@ size_t qHash(const Clave& c, size_t semilla = 0) {
                     c.modificado, c.bytes);
 }
 
+bool EsRecurso(const QString& ruta) { return ruta.startsWith(QLatin1Char(':')); }
+
+// Files from disk are known by their bytes (see RutaQt); the program's own
+// pictures by Qt's name for them.
 Clave ClaveDe(const QString& ruta, QSize tam, qreal dpr) {
-  const QFileInfo info(ruta);
-  return {ruta, tam, dpr, info.lastModified().toMSecsSinceEpoch(), info.size()};
+  if (EsRecurso(ruta)) {
+    const QFileInfo info(ruta);
+    return {ruta, tam, dpr, info.lastModified().toMSecsSinceEpoch(), info.size()};
+  }
+  struct stat st {};
+  if (::stat(RutaBytes(ruta).c_str(), &st) != 0) return {ruta, tam, dpr, -1, -1};
+  const qint64 modificado = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+  return {ruta, tam, dpr, modificado, qint64(st.st_size)};
 }
 
 // A handful of sizes of forty faces and a few backs: small enough to keep
@@ -59,14 +72,19 @@ QHash<Clave, std::shared_future<QImage>>& Pendientes() {
 std::atomic<int> gLecturas{0};
 
 // The picture decoded and scaled to device pixels; safe on any thread, as
-// it touches only QImage. Resources are ours; files from disk are checked
-// first so that a pipe or a huge file named as a picture is never read.
+// it touches only QImage. Resources are ours; files from disk are read by
+// their bytes under the checks that keep a pipe or a huge file unread.
 QImage Decodifica(const QString& ruta, QSize tam, qreal dpr) {
-  const bool recurso = ruta.startsWith(QLatin1Char(':'));
-  const std::string formato = recurso ? std::string() : FormatoImagen(ruta.toStdString());
-  if (!recurso && formato.empty()) return {};
-  ++gLecturas;
-  QImage img = LeeImagen(ruta, QByteArray::fromStdString(formato));
+  QImage img;
+  if (EsRecurso(ruta)) {
+    ++gLecturas;
+    img = LeeImagen(ruta);
+  } else {
+    const std::string bytes = RutaBytes(ruta);
+    if (!ImagenCargable(bytes)) return {};
+    ++gLecturas;
+    img = LeeImagenArchivo(bytes);
+  }
   if (img.isNull()) return img;
   return img.scaled(tam * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -1,5 +1,6 @@
 #include "lectorimagen.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -8,6 +9,7 @@
 
 #include <future>
 
+#include "imagen_archivo.h"
 #include "obrero.h"
 
 namespace quelva::vista {
@@ -49,6 +51,17 @@ QImage LeeImagen(const QString& ruta, QByteArray formato) {
     if (formato == "jpg") formato = "jpeg";
   }
   QImageReader lector(ruta, formato);
+  lector.setAutoDetectImageFormat(false);
+  lector.setAutoTransform(true);
+  return lector.read();
+}
+
+QImage LeeImagenArchivo(const std::string& ruta) {
+  const ImagenLeida leida = quelva::LeeImagenArchivo(ruta);
+  if (leida.formato.empty()) return {};
+  QByteArray datos = QByteArray::fromStdString(leida.datos);
+  QBuffer buffer(&datos);
+  QImageReader lector(&buffer, QByteArray::fromStdString(leida.formato));
   lector.setAutoDetectImageFormat(false);
   lector.setAutoTransform(true);
   return lector.read();

@@ -9,12 +9,19 @@
 #include <QImage>
 #include <QString>
 
+#include <string>
+
 namespace quelva::vista {
 
 // The picture at `ruta` decoded as `formato` ("png", "jpeg", ...); a null
 // image when the file is missing or not in that format. An empty format
 // falls back to the file name's suffix. Safe on any thread.
 QImage LeeImagen(const QString& ruta, QByteArray formato = {});
+
+// A picture file named by its bytes, decoded in the format its first bytes
+// announce; a null image for anything ImagenCargable refuses. Safe on any
+// thread.
+QImage LeeImagenArchivo(const std::string& ruta);
 
 // An icon from a PNG among the program's own pictures, with its "@2x"
 // companion, when there is one, for screens of double density. Window

@@ -28,6 +28,7 @@
 #include "medidas.h"
 #include "qtinteraccion.h"
 #include "ruta.h"
+#include "rutabytes.h"
 #include "textoplano.h"
 #include "ventanaayuda.h"
 #include "vistatablero.h"
@@ -90,11 +91,10 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   // the command itself is no move to wait for.
   s.cerrarVentana = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
   s.acercaDe = [this] {
-    Aboutboxfrm caja(QString::fromStdString(UnirRuta(juego_.Carpeta(), "quelva.png")), this,
-                     numeroPartida_);
+    Aboutboxfrm caja(RutaQt(UnirRuta(juego_.Carpeta(), "quelva.png")), this, numeroPartida_);
     caja.exec();
   };
-  s.ayuda = [this] { AbreAyuda(this, QString::fromStdString(UnirRuta(juego_.Carpeta(), "ayuda.html"))); };
+  s.ayuda = [this] { AbreAyuda(this, RutaQt(UnirRuta(juego_.Carpeta(), "ayuda.html"))); };
 
   entrada_.alTerminar = [this] { close(); };
   entrada_.alFallar = [this](const std::exception& e) {

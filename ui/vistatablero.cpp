@@ -7,6 +7,7 @@
 #include "marcadores.h"
 #include "marcomesa.h"
 #include "medidas.h"
+#include "rutabytes.h"
 #include "val.h"
 
 namespace quelva::vista {
@@ -171,7 +172,7 @@ void VistaTablero::SyncCarta(Ranura r) {
   if (!c) return;
   const ImagenCarta& img = tablero_.Img(r);
   if (r.fila == Fila::Cpu) c->PonerOculta(tablero_.ReversoVisible(r.pos));
-  c->Muestra(QString::fromStdString(img.Picture), ValEntero(img.Tag));
+  c->Muestra(RutaQt(img.Picture), ValEntero(img.Tag));
   c->setEnabled(img.Enabled && r.fila != Fila::Cpu);
   // Table tops count from the frame, hand tops from the window.
   c->move(c->x(), Tw(img.Top));
@@ -184,7 +185,7 @@ void VistaTablero::SyncMarca(Ranura r) {
 
 void VistaTablero::SyncReverso(int i) {
   CartaWidget* rev = reversos_.at(static_cast<std::size_t>(i));
-  rev->Muestra(QString::fromStdString(tablero_.ReversoPicture(i)), 0);
+  rev->Muestra(RutaQt(tablero_.ReversoPicture(i)), 0);
   rev->setVisible(tablero_.ReversoVisible(i));
   rev->raise();
   cpu_[static_cast<std::size_t>(i)]->PonerOculta(tablero_.ReversoVisible(i));

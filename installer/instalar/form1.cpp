@@ -110,6 +110,8 @@ void Form1::Command2_Click() { close(); }
 void Form1::Falla(const QString& texto) {
   QMessageBox caja(QMessageBox::Critical, QString::fromUtf8("Instalación de Quelva"), texto,
                    QMessageBox::Ok, this);
+  // The text holds a path, which may hold anything a folder name can.
+  caja.setTextFormat(Qt::PlainText);
   caja.exec();
   emit SetupNoArranco();
   close();

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
+#include <QDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -45,6 +46,7 @@ struct Contador {
 struct Caja {
   bool vista = false;
   QString texto;
+  Qt::TextFormat formato = Qt::AutoText;
   QMessageBox::Icon icono = QMessageBox::NoIcon;
 };
 
@@ -55,6 +57,7 @@ void CierraLaCajaCuandoAparezca(Caja* caja) {
     if (!box) return;
     caja->vista = true;
     caja->texto = box->text();
+    caja->formato = box->textFormat();
     caja->icono = box->icon();
     reloj->stop();
     reloj->deleteLater();
@@ -74,8 +77,9 @@ class Form1Test : public ::testing::Test {
   void PonSetup(bool ejecutable = true) {
     Escribe(dir_.filePath("setup"), kSetupQueAnota, ejecutable);
   }
-  Form1* Abre(instalar::Arrancador arranca = instalar::ArrancaDesacoplado) {
-    auto* ventana = new Form1(dir_.path(), std::move(arranca));
+  Form1* Abre(instalar::Arrancador arranca = instalar::ArrancaDesacoplado,
+              const QString& carpeta = {}) {
+    auto* ventana = new Form1(carpeta.isEmpty() ? dir_.path() : carpeta, std::move(arranca));
     ventana->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana));
     return ventana;
@@ -214,12 +218,30 @@ TEST_F(Form1Test, SetupThatCannotStartIsReported) {
   QTest::mouseClick(Boton(v, "Command1"), Qt::LeftButton);
   EXPECT_TRUE(caja.vista);
   EXPECT_EQ(caja.icono, QMessageBox::Critical);
+  EXPECT_EQ(caja.formato, Qt::PlainText);
   EXPECT_TRUE(caja.texto.contains("No se pudo iniciar el programa de instalación")) << caja.texto.toStdString();
   EXPECT_EQ(contador.veces, 1);
   EXPECT_EQ(fallo.count(), 1);
   EXPECT_TRUE(EsperaCierre(v));
   QTest::qWait(2500);
   EXPECT_FALSE(QFile::exists(Marca()));
+}
+
+// A folder name that looks like markup is shown as it is written, not
+// rendered: the box's text is plain.
+TEST_F(Form1Test, FailureMessageShowsThePathAsPlainText) {
+  const QString carpeta = dir_.filePath("<b>negrita</b> &amp;");
+  ASSERT_TRUE(QDir().mkpath(carpeta));
+  Contador contador;
+  QPointer<Form1> v = Abre(contador.Arrancador(), carpeta);
+  Caja caja;
+  CierraLaCajaCuandoAparezca(&caja);
+  QTest::mouseClick(Boton(v, "Command1"), Qt::LeftButton);
+  EXPECT_TRUE(caja.vista);
+  EXPECT_EQ(caja.formato, Qt::PlainText);
+  EXPECT_TRUE(caja.texto.contains("<b>negrita</b> &amp;/setup")) << caja.texto.toStdString();
+  EXPECT_EQ(contador.veces, 0);
+  EXPECT_TRUE(EsperaCierre(v));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QPushButton>
 
 #include "fuentes.h"
+#include "imagen_archivo.h"
 #include "interaccion.h"
+#include "rutabytes.h"
 #include "textoplano.h"
 #include "twips.h"
 
@@ -17,9 +19,13 @@ namespace {
 
 constexpr int kIcono = 48;
 
+// The picture is read by its path's bytes (see RutaQt), under the checks
+// that keep a pipe or a huge file unread.
 QPixmap PixmapIcono(const QString& ruta, const QWidget* w) {
+  const ImagenLeida leida = ruta.isEmpty() ? ImagenLeida() : LeeImagenArchivo(RutaBytes(ruta));
   QPixmap p;
-  if (!ruta.isEmpty() && p.load(ruta) && !p.isNull())
+  if (!leida.formato.empty() &&
+      p.loadFromData(QByteArray::fromStdString(leida.datos), leida.formato.c_str()) && !p.isNull())
     return p.scaled(kIcono, kIcono, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   return w->windowIcon().pixmap(kIcono, kIcono);
 }

@@ -22,6 +22,7 @@
 #include "playing.h"
 #include "propiedades.h"
 #include "ruta.h"
+#include "rutabytes.h"
 #include "textoplano.h"
 #include "twips.h"
 
@@ -218,11 +219,11 @@ void preferenciasfrm::ValoresActuales() {
   const Tablero& t = juego_.tablero();
   fondo_ = t.BackColor();
   PintaMuestra(Label1_, fondo_);
-  aplicacion_ = QString::fromStdString(t.Toolbar1Tag());
+  aplicacion_ = RutaQt(t.Toolbar1Tag());
   PonRuta(Label5_, aplicacion_);
   fondoRect_ = t.Frame1BackColor();
   PintaMuestra(Label6_, fondoRect_);
-  reverso_ = QString::fromStdString(t.ReversoTag());
+  reverso_ = RutaQt(t.ReversoTag());
   PonRuta(Label8_, reverso_);
 }
 
@@ -237,7 +238,10 @@ void preferenciasfrm::PintaMuestra(QLabel* muestra, Color valor) {
   muestra->setAccessibleDescription(c.isValid() ? c.name() : QString());
 }
 
-void preferenciasfrm::PonRuta(QLabel* etiqueta, const QString& ruta) {
+void preferenciasfrm::PonRuta(QLabel* etiqueta, const QString& rutaBytes) {
+  // Paths keep every byte until they are stored again (see RutaQt); a byte
+  // that is not UTF-8 is shown as the replacement character.
+  const QString ruta = QString::fromStdString(RutaBytes(rutaBytes));
   // Long paths keep their file name in sight; the tooltip has all of it.
   const int ancho = etiqueta->width() - 2 * etiqueta->margin();
   etiqueta->setText(etiqueta->fontMetrics().elidedText(ruta, Qt::ElideMiddle, ancho));
@@ -279,8 +283,8 @@ void preferenciasfrm::Aceptar() {
   Tablero& t = juego_.tablero();
   t.PonerBackColor(fondo_);
   t.PonerFrame1BackColor(fondoRect_);
-  t.PonerToolbar1Tag(aplicacion_.toStdString());
-  t.PonerReversoTag(reverso_.toStdString());
+  t.PonerToolbar1Tag(RutaBytes(aplicacion_));
+  t.PonerReversoTag(RutaBytes(reverso_));
   if (ajustes_) {
     ajustes_->PonerAvisosEnTablero(avisos_->isChecked());
     ajustes_->PonerAnimaciones(static_cast<vista::Ajustes::Animaciones>(animaciones_->currentData().toInt()));

@@ -1,19 +1,42 @@
 #include "ventanaayuda.h"
 
 #include <QAction>
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
 #include <QPointer>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+#include <QVariant>
+
+#include <string>
+
+#include "rutabytes.h"
 
 namespace quelva {
 
 namespace {
 
 const QString kTituloPorDefecto = QStringLiteral("Ayuda de Quelva");
+
+// Beyond this a help page or its picture is not read.
+constexpr long long kTamanioAyudaMax = 16LL * 1024 * 1024;
+
+// Qt reads a local page or picture by a QString name, which cannot name a
+// file in a folder whose name is not UTF-8: local files are read here by
+// the bytes their URL carries, and only when they are regular files.
+class NavegadorAyuda : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int tipo, const QUrl& nombre) override {
+    const QUrl url = source().isValid() ? source().resolved(nombre) : nombre;
+    if (!url.isLocalFile()) return QTextBrowser::loadResource(tipo, nombre);
+    QByteArray datos = LeeBytes(RutaQt(RutaDeUrl(url)), kTamanioAyudaMax);
+    if (datos.isNull()) return {};
+    return datos;
+  }
+};
 
 }  // namespace
 
@@ -22,7 +45,7 @@ VentanaAyuda::VentanaAyuda(QWidget* principal) : QMainWindow(principal, Qt::Wind
   setWindowTitle(kTituloPorDefecto);
   resize(720, 600);
 
-  navegador_ = new QTextBrowser(this);
+  navegador_ = new NavegadorAyuda(this);
   navegador_->setObjectName(QStringLiteral("navegador"));
   navegador_->setOpenExternalLinks(true);
   setCentralWidget(navegador_);
@@ -51,7 +74,9 @@ VentanaAyuda::VentanaAyuda(QWidget* principal) : QMainWindow(principal, Qt::Wind
 }
 
 void VentanaAyuda::Abre(const QString& ruta) {
-  const QUrl url = QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath());
+  std::string bytes = RutaBytes(ruta);
+  if (!bytes.starts_with('/')) bytes = RutaBytes(QDir::currentPath()) + "/" + bytes;
+  const QUrl url = UrlDeRuta(bytes);
   // The same file again keeps the reader's place; the window is only raised.
   if (navegador_->source().adjusted(QUrl::RemoveFragment) != url) navegador_->setSource(url);
   PoneTitulo();
@@ -64,9 +89,7 @@ void VentanaAyuda::PoneTitulo() {
 
 void AbreAyuda(QWidget* principal, const QString& ruta) {
   if (ruta.isEmpty()) return;
-  QFile f(ruta);
-  if (!QFileInfo(ruta).isFile() || !f.open(QIODevice::ReadOnly)) return;
-  f.close();
+  if (LeeBytes(ruta, kTamanioAyudaMax).isNull()) return;
 
   // Without a main window there is no owner to find it by.
   static QPointer<VentanaAyuda> sinDuenio;
