@@ -136,7 +136,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
     for (std::size_t k = 0; k < n; ++k) {
       Mundo w = m;
       Aplica(w, yo, PasoDe(opciones[k]));
-      const auto pts = JuegaHastaElFin(w);
+      const auto pts = JuegaHastaElFin(w, p_.abierto);
       util[k] += marcador.Ganar(v.puntaje[yo] + pts[yo], v.puntaje[otro] + pts[otro]);
       dif[k] += pts[yo] - pts[otro];
     }

@@ -18,6 +18,9 @@ struct ParametrosExperto {
   // other than a sweep while holding the card that swept.
   double tiraConToma = 0.1;
   double quelvaPerdida = 0.3;
+  // Play-outs judge what a move leaves against the other hand as it lies
+  // in that sample.
+  bool abierto = true;
 };
 
 class Experto : public Nivel {

@@ -22,7 +22,7 @@ Marcador::Marcador() {
   Azar azar(0x6d61726361646f72ULL);
   for (int k = 0; k < kManos; ++k) {
     Mundo m = ManoNueva(azar, k % 2);
-    const auto pts = JuegaHastaElFin(m);
+    const auto pts = JuegaHastaElFin(m, false);
     // Both orders, so the table favours neither side.
     const int a = std::min(pts[0], kTope - 1);
     const int b = std::min(pts[1], kTope - 1);

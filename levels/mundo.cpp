@@ -1,6 +1,7 @@
 #include "mundo.h"
 
 #include <bit>
+#include <cmath>
 #include <utility>
 
 #include "valor.h"
@@ -11,14 +12,88 @@ using namespace reglas;
 
 namespace {
 
-// The chance that the other side holds a card that sweeps a table adding up
-// to this, times what a sweep of it is worth; a table of 5 to 14 can be
+// How much one side's share of the points for cards, oros and sevens moves
+// as it takes cards: the point a category is worth to a side, less what it
+// is worth to the other, when the cards not yet taken fall to either side
+// alike. A category already decided is worth nothing more; one still open
+// is worth most while close.
+class Reparto {
+ public:
+  static const Reparto& Unico() {
+    static const Reparto r;
+    return r;
+  }
+  // The change for a side with a cards of the category (the other b) that
+  // takes k more.
+  double Delta(int cat, int a, int b, int k) const {
+    return k == 0 ? 0.0 : f_[cat][a + k][b] - f_[cat][a][b];
+  }
+
+ private:
+  static constexpr int kTotal[3] = {kCartas, 10, 4};
+  Reparto() {
+    for (int cat = 0; cat < 3; ++cat) {
+      const int t = kTotal[cat];
+      const int necesita = t / 2 + 1;
+      for (int a = 0; a <= t; ++a)
+        for (int b = 0; a + b <= t; ++b) {
+          const int r = t - a - b;
+          // x of the r cards left fall to the first side, each way alike.
+          double ganar = 0, perder = 0, comb = 1;
+          const double escala = std::ldexp(1.0, -r);
+          for (int x = 0; x <= r; ++x) {
+            if (a + x >= necesita) ganar += comb * escala;
+            if (b + r - x >= necesita) perder += comb * escala;
+            comb = comb * (r - x) / (x + 1);
+          }
+          f_[cat][a][b] = ganar - perder;
+        }
+    }
+  }
+  double f_[3][kCartas + 1][kCartas + 1] = {};
+};
+
+// What taking these cards (the hand card included) is worth to side l, in
+// points over the other side.
+double Valor(const Mundo& m, int l, Cartas tomadas, bool quelva) {
+  const Reparto& r = Reparto::Unico();
+  const Cartas mia = m.pila[l];
+  const Cartas suya = m.pila[1 - l];
+  double v = r.Delta(0, Cuantas(mia), Cuantas(suya), Cuantas(tomadas)) +
+             r.Delta(1, Cuantas(mia & kOros), Cuantas(suya & kOros), Cuantas(tomadas & kOros)) +
+             r.Delta(2, Cuantas(mia & kSietes), Cuantas(suya & kSietes), Cuantas(tomadas & kSietes));
+  if (Tiene(tomadas, kSieteDeOros)) v += 1.0;
+  if (quelva) v += kPuntosQuelva;
+  return v;
+}
+
+// The chance that side l holds a card that sweeps a table adding up to
+// this, times what the sweep is worth to it; a table of 5 to 14 can be
 // swept by a single card.
-double Riesgo(Cartas resto) {
+double Riesgo(const Mundo& m, int l, Cartas resto) {
   if (resto == 0) return 0;
   const int s = SumaDe(resto);
   if (s < 5 || s > 14) return 0;
-  return 0.35 * (kPuntosQuelva + PuntosDe(resto));
+  return 0.35 * Valor(m, l, resto, true);
+}
+
+// The most side l could take from the table with its hand in one move.
+double MejorRespuesta(const Mundo& m, int l, Cartas mesa) {
+  if (mesa == 0) return 0;
+  Carta cartas[kCartas];
+  int n = 0;
+  for (Cartas s = mesa; s != 0; s &= s - 1) cartas[n++] = static_cast<Carta>(std::countr_zero(s));
+  double mejor = 0;
+  for (Cartas mano = m.mano[l]; mano != 0; mano &= mano - 1) {
+    const Carta c = static_cast<Carta>(std::countr_zero(mano));
+    const int falta = 15 - Numero(c);
+    if (!Alcanza(mesa, falta)) continue;
+    Subconjuntos(cartas, n, falta, [&](Cartas s) {
+      const double v = Valor(m, l, s | Bit(c), s == mesa);
+      if (v > mejor) mejor = v;
+    });
+  }
+  return mejor;
 }
 
 int Cartas_(Cartas s, Carta* out) {
@@ -42,7 +117,14 @@ void Aplica(Mundo& m, int l, const Paso& p) {
   m.turno = 1 - l;
 }
 
-Paso Politica(const Mundo& m, int l) {
+Paso Politica(const Mundo& m, int l, bool abierto) {
+  const int otro = 1 - l;
+  // What the other side makes of a table: its best take when its hand is
+  // known and it moves next, otherwise the chance of a sweep.
+  auto deja = [&](Cartas resto) {
+    if (abierto && m.mano[otro] != 0) return MejorRespuesta(m, otro, resto);
+    return Riesgo(m, otro, resto);
+  };
   Carta mesa[kCartas];
   const int n = Cartas_(m.mesa, mesa);
   Carta mano[kCartas];
@@ -54,20 +136,20 @@ Paso Politica(const Mundo& m, int l) {
     if (!Alcanza(m.mesa, falta)) continue;
     Subconjuntos(mesa, n, falta, [&](Cartas s) {
       const Cartas resto = m.mesa & ~s;
-      const double v = PuntosDe(s | Bit(mano[i])) + (resto == 0 ? kPuntosQuelva : 0.0) - Riesgo(resto);
+      const double v = Valor(m, l, s | Bit(mano[i]), resto == 0) - deja(resto);
       if (v > vm) vm = v, mejor = {mano[i], s, true};
     });
   }
   if (mejor.toma) return mejor;
   for (int i = 0; i < h; ++i) {
-    const double v = -Riesgo(m.mesa | Bit(mano[i])) - 0.5 * PuntosDe(Bit(mano[i])) +
+    const double v = -deja(m.mesa | Bit(mano[i])) - 0.5 * Valor(m, l, Bit(mano[i]), false) +
                      0.001 * Numero(mano[i]);
     if (v > vm) vm = v, mejor = {mano[i], 0, false};
   }
   return mejor;
 }
 
-std::array<int, 2> JuegaHastaElFin(Mundo& m) {
+std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto) {
   for (;;) {
     if (m.mano[0] == 0 && m.mano[1] == 0) {
       if (m.siguiente >= m.cantMazo) break;
@@ -76,7 +158,7 @@ std::array<int, 2> JuegaHastaElFin(Mundo& m) {
     }
     int l = m.turno;
     if (m.mano[l] == 0) l = 1 - l;
-    Aplica(m, l, Politica(m, l));
+    Aplica(m, l, Politica(m, l, abierto));
   }
   // The rest of the table goes to the last taker, to the human's column
   // before anybody has taken.

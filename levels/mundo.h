@@ -36,13 +36,15 @@ struct Paso {
 void Aplica(Mundo& m, int l, const Paso& p);
 
 // The fast player both sides use in a play-out: the take worth most in
-// points, less what it leaves the other side to sweep; without a take, the
-// drop that risks the least.
-Paso Politica(const Mundo& m, int l);
+// points, less what it leaves the other side; without a take, the drop
+// that gives the least. `abierto`: inside one way the cards could lie, what
+// is left is judged against the other hand as it lies there; otherwise by
+// whether the table could be swept at all.
+Paso Politica(const Mundo& m, int l, bool abierto);
 
 // Plays the hand out from m (the deals included) and returns the points
 // each side makes in it.
-std::array<int, 2> JuegaHastaElFin(Mundo& m);
+std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto);
 
 // A hand about to be dealt, the deck shuffled; side `empieza` moves first.
 Mundo ManoNueva(Azar& azar, int empieza);
