@@ -11,7 +11,7 @@
 namespace quelva::niveles {
 
 struct ParametrosExperto {
-  int muestras = 160;      // ways of dealing the unseen cards, per move
+  int muestras = 600;      // ways of dealing the unseen cards, per move
   int maxOpciones = 10;    // moves played out; the rest are the least valuable takes
   // How likely the other side's choices are under a player that takes what
   // it can: a drop while holding a card that took something, and a take
@@ -20,7 +20,7 @@ struct ParametrosExperto {
   double quelvaPerdida = 0.3;
   // Play-outs judge what a move leaves against the other hand as it lies
   // in that sample.
-  bool abierto = true;
+  bool abierto = false;
 };
 
 class Experto : public Nivel {
