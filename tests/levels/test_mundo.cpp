@@ -1,0 +1,57 @@
+// The expert's fast play-outs and its judgement of the match score, checked
+// against the rules' own count.
+#include <gtest/gtest.h>
+
+#include "cuenta.h"
+#include "marcador.h"
+#include "mundo.h"
+
+namespace quelva::prueba {
+namespace {
+
+using namespace reglas;
+using niveles::Mundo;
+
+TEST(Mundo, APlayedOutHandIsCountedAsTheRulesCountIt) {
+  niveles::Azar azar(17);
+  int quelvas = 0;
+  for (int k = 0; k < 400; ++k) {
+    for (bool abierto : {false, true}) {
+      Mundo m = niveles::ManoNueva(azar, k % 2);
+      const auto puntos = niveles::JuegaHastaElFin(m, abierto);
+      // Every card taken by exactly one side, nothing left anywhere.
+      ASSERT_EQ(m.pila[0] & m.pila[1], 0u);
+      ASSERT_EQ(m.pila[0] | m.pila[1], kMazo);
+      ASSERT_EQ(m.mano[0] | m.mano[1] | m.mesa, 0u);
+      Estado e = EstadoInicial();
+      for (int c = 1; c <= kCartas; ++c)
+        e.duenio[c] = Tiene(m.pila[0], static_cast<Carta>(c)) ? Duenio::Cpu : Duenio::Humano;
+      e.quelvas = {static_cast<std::int16_t>(m.quelvas[0]), static_cast<std::int16_t>(m.quelvas[1])};
+      EXPECT_EQ(puntos, Puntos(Cuenta(e)));
+      quelvas += m.quelvas[0] + m.quelvas[1];
+    }
+  }
+  EXPECT_GT(quelvas, 0);
+}
+
+TEST(Marcador, TheChanceOfWinningFollowsTheScore) {
+  const auto& m = niveles::Marcador::Comun();
+  // A match decided at 15 is won, drawn or lost outright.
+  EXPECT_EQ(m.Ganar(15, 12), 1.0);
+  EXPECT_EQ(m.Ganar(16, 16), 0.5);
+  EXPECT_EQ(m.Ganar(14, 15), 0.0);
+  for (int a = 0; a < 15; ++a)
+    for (int b = 0; b < 15; ++b) {
+      // Neither side is favoured, and a point more never hurts.
+      EXPECT_NEAR(m.Ganar(a, b) + m.Ganar(b, a), 1.0, 1e-9) << a << " " << b;
+      if (a < 14) {
+        EXPECT_GE(m.Ganar(a + 1, b), m.Ganar(a, b) - 1e-12) << a << " " << b;
+      }
+    }
+  EXPECT_NEAR(m.Ganar(7, 7), 0.5, 1e-9);
+  EXPECT_GT(m.Ganar(14, 0), 0.95);
+  EXPECT_LT(m.Ganar(10, 14), m.Ganar(10, 12));
+}
+
+}  // namespace
+}  // namespace quelva::prueba
