@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "azar.h"
+#include "azar_nivel.h"
 #include "carta.h"
 
 namespace quelva::niveles {
