@@ -2,8 +2,10 @@
 // the board. A click reports the button's key ("Nuevo", "Run", "Salir").
 #pragma once
 
-#include <QIcon>
 #include <QFrame>
+#include <QIcon>
+
+#include "disposicion.h"
 
 class QToolButton;
 
@@ -16,6 +18,11 @@ class BarraHerramientas : public QFrame {
   explicit BarraHerramientas(QWidget* parent);
 
   QToolButton* Boton(const QString& clave) const;
+  // The colour the captions are written in, readable on the board's colour.
+  QColor ColorTexto() const;
+  // Takes its place on the board and sizes its buttons and pictures for
+  // the board's scale.
+  void Ubica(const Disposicion& d);
   // The embedded picture when the program carries it, else one drawn here.
   static QIcon Icono(const QString& clave);
   // Starts reading the buttons' pictures before the toolbar is built.
@@ -23,6 +30,12 @@ class BarraHerramientas : public QFrame {
 
  signals:
   void boton(const QString& clave);
+
+ protected:
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void AjustaTexto();
 };
 
 }  // namespace quelva::vista

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <atomic>
 #include <chrono>
@@ -58,17 +60,51 @@ QHash<Clave, std::shared_future<QImage>>& Pendientes() {
 // Counted on the worker thread too; a plain global outlives it.
 std::atomic<int> gLecturas{0};
 
+QString& CarpetaPropia() {
+  static QString carpeta;
+  return carpeta;
+}
+
+// The drawing rendered at the device size; a null image when it cannot be.
+QImage Dibuja(const QString& svg, QSize tam, qreal dpr) {
+  QSvgRenderer dibujo(svg);
+  if (!dibujo.isValid()) return {};
+  QImage img(tam * dpr, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  dibujo.render(&p, QRectF(QPointF(0, 0), QSizeF(img.size())));
+  p.end();
+  return img;
+}
+
 // The picture decoded and scaled to device pixels; safe on any thread, as
-// it touches only QImage. Resources are ours; files from disk are checked
-// first so that a pipe or a huge file named as a picture is never read.
-QImage Decodifica(const QString& ruta, QSize tam, qreal dpr) {
+// it touches only QImage (and the renderer of our own drawings). Resources
+// are ours; files from disk are checked first so that a pipe or a huge
+// file named as a picture is never read.
+//
+// Our pictures are drawn at twice the classic card size. Shown at that size
+// or smaller the picture is only reduced, which keeps it sharp and costs a
+// tenth of drawing the card anew (the board's first paint waits for it);
+// shown larger, the drawing is rendered at the exact size.
+QImage Decodifica(const QString& ruta, const QString& svg, QSize tam, qreal dpr) {
+  const QSize destino = tam * dpr;
   const bool recurso = ruta.startsWith(QLatin1Char(':'));
   const std::string formato = recurso ? std::string() : FormatoImagen(ruta.toStdString());
+  const QByteArray fmt = QByteArray::fromStdString(formato);
+  if (!svg.isEmpty()) {
+    const QSize propio = (recurso || !formato.empty()) ? LeeTamanio(ruta, fmt) : QSize();
+    if (!propio.isValid() || destino.width() > propio.width() || destino.height() > propio.height()) {
+      ++gLecturas;
+      QImage img = Dibuja(svg, tam, dpr);
+      if (!img.isNull()) return img;
+    }
+  }
   if (!recurso && formato.empty()) return {};
   ++gLecturas;
-  QImage img = LeeImagen(ruta, QByteArray::fromStdString(formato));
+  QImage img = LeeImagen(ruta, fmt);
   if (img.isNull()) return img;
-  return img.scaled(tam * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return img.scaled(destino, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void Guarda(const Clave& clave, const QPixmap& pm) {
@@ -111,7 +147,7 @@ QPixmap CacheImagenes::Imagen(const QString& ruta, QSize tam, qreal dpr) {
     img = it.value().get();
     Pendientes().erase(it);
   } else {
-    img = Decodifica(ruta, tam, dpr);
+    img = Decodifica(ruta, Dibujo(ruta), tam, dpr);
   }
   const QPixmap resultado = APixmap(std::move(img), dpr);
   Guarda(clave, resultado);
@@ -124,8 +160,28 @@ void CacheImagenes::Anticipa(const QString& ruta, QSize tam, qreal dpr) {
   if (Tabla().contains(clave) || Pendientes().contains(clave)) return;
   if (Pendientes().size() >= kMaxPendientes) RecogeTerminadas();
   if (Pendientes().size() >= kMaxPendientes) return;
-  Pendientes().insert(
-      clave, Obrero::Comun().Encarga([ruta, tam, dpr] { return Decodifica(ruta, tam, dpr); }));
+  Pendientes().insert(clave, Obrero::Comun().Encarga(
+                                [ruta, svg = Dibujo(ruta), tam, dpr] { return Decodifica(ruta, svg, tam, dpr); }));
+}
+
+void CacheImagenes::PonerCarpetaPropia(const QString& carpeta) {
+  CarpetaPropia() = carpeta.isEmpty() ? QString() : QFileInfo(carpeta).canonicalFilePath();
+}
+
+QString CacheImagenes::Dibujo(const QString& ruta) {
+  const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
+  if (punto <= 0 || ruta.indexOf(QLatin1Char('/'), punto) >= 0) return {};
+  const QString svg = ruta.left(punto) + QStringLiteral(".svg");
+  if (svg == ruta) return {};
+  const bool recurso = ruta.startsWith(QLatin1String(":/"));
+  if (!recurso) {
+    // Only the program's own folder: a drawing lying beside a picture the
+    // player chose elsewhere is not ours to trust.
+    const QFileInfo info(svg);
+    if (CarpetaPropia().isEmpty() || !info.isFile() || info.canonicalPath() != CarpetaPropia()) return {};
+    return svg;
+  }
+  return QFileInfo::exists(svg) ? svg : QString();
 }
 
 int CacheImagenes::Lecturas() { return gLecturas; }

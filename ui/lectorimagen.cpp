@@ -54,6 +54,16 @@ QImage LeeImagen(const QString& ruta, QByteArray formato) {
   return lector.read();
 }
 
+QSize LeeTamanio(const QString& ruta, QByteArray formato) {
+  if (formato.isEmpty()) {
+    formato = QFileInfo(ruta).suffix().toLower().toLatin1();
+    if (formato == "jpg") formato = "jpeg";
+  }
+  QImageReader lector(ruta, formato);
+  lector.setAutoDetectImageFormat(false);
+  return lector.size();
+}
+
 QIcon IconoPng(const QString& ruta) {
   QIcon icono;
   const QImage base = LeePng(ruta);

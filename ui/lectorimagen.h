@@ -16,6 +16,10 @@ namespace quelva::vista {
 // falls back to the file name's suffix. Safe on any thread.
 QImage LeeImagen(const QString& ruta, QByteArray formato = {});
 
+// The size of the picture at `ruta` from its header alone; invalid when it
+// cannot be told. Safe on any thread.
+QSize LeeTamanio(const QString& ruta, QByteArray formato = {});
+
 // An icon from a PNG among the program's own pictures, with its "@2x"
 // companion, when there is one, for screens of double density. Window
 // thread only.
