@@ -51,7 +51,7 @@ class Disposicion {
   double ATwipsY(double py) const { return (py - origen_.y()) / escala_; }
   // A font size given for the design's size, at this scale.
   double Puntos(double pt) const { return pt * escala_ * 15.0; }
-  // The design's board (without the side column), in logical pixels.
+  // The board itself (without the side column), in logical pixels.
   QRect Tablero() const { return Rect(QRect(0, 0, kAnchoTablero, kAltoMundo)); }
   static constexpr int kAnchoTablero = 11715;
 
