@@ -7,7 +7,6 @@
 
 #include "cacheimagenes.h"
 #include "estilo.h"
-#include "lectorimagen.h"
 
 namespace quelva::vista {
 
@@ -33,18 +32,6 @@ constexpr int kLado = 720;
 
 }  // namespace
 
-QIcon BarraHerramientas::Icono(const QString& clave) {
-  for (const auto& b : kBotones) {
-    if (clave != QLatin1String(b.clave)) continue;
-    return IconoPng(QStringLiteral(":/art/") + QLatin1String(b.imagen));
-  }
-  return {};
-}
-
-void BarraHerramientas::AnticipaIconos() {
-  for (const auto& b : kBotones) AnticipaIcono(QStringLiteral(":/art/") + QLatin1String(b.imagen));
-}
-
 BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Toolbar1"));
   setFrameShape(QFrame::StyledPanel);
@@ -60,7 +47,6 @@ BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent) {
     const QString clave = QString::fromLatin1(b.clave);
     btn->setObjectName(clave);
     btn->setText(clave);
-    btn->setIcon(Icono(clave));
     btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // A key meant for the board (Space, Return) never presses a button.
     btn->setFocusPolicy(Qt::NoFocus);

@@ -23,10 +23,6 @@ class BarraHerramientas : public QFrame {
   // Takes its place on the board and sizes its buttons and pictures for
   // the board's scale.
   void Ubica(const Disposicion& d);
-  // The embedded picture when the program carries it, else one drawn here.
-  static QIcon Icono(const QString& clave);
-  // Starts reading the buttons' pictures before the toolbar is built.
-  static void AnticipaIconos();
 
  signals:
   void boton(const QString& clave);

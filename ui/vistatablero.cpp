@@ -112,6 +112,7 @@ QRect VistaTablero::LugarTwips(Ranura r) const {
   const int izq = kMargenMesa + int(std::lround(paso * i));
   return QRect(QPoint(kFrame1.x() + izq, kFrame1.y() + tablero_.Top(r)), kTamMesa);
 }
+
 VistaTablero::~VistaTablero() { tablero_.Observar(nullptr); }
 
 CartaWidget* VistaTablero::NuevaCarta(Ranura r, QWidget* padre, const char* tip) {
