@@ -29,6 +29,7 @@ constexpr DefBoton kBotones[] = {
 constexpr QRect kToolbar1(9120, 120, 2595, 1110);
 constexpr QSize kBoton(825, 1020);
 constexpr int kLado = 720;
+constexpr int kPixeles = 48;  // the plain picture's side
 
 }  // namespace
 
@@ -88,7 +89,10 @@ void BarraHerramientas::Ubica(const Disposicion& d) {
   for (const auto& b : kBotones) {
     QToolButton* btn = Boton(QString::fromLatin1(b.clave));
     // Drawn at the size it is shown at: crisp at any scale and density.
-    const QPixmap pm = CacheImagenes::Imagen(QStringLiteral(":/art/") + QLatin1String(b.imagen), QSize(lado, lado), dpr);
+    // The picture of double size serves up to twice the classic size.
+    QString imagen = QStringLiteral(":/art/") + QLatin1String(b.imagen);
+    if (lado * dpr > kPixeles) imagen.replace(QLatin1String(".png"), QLatin1String("@2x.png"));
+    const QPixmap pm = CacheImagenes::Imagen(imagen, QSize(lado, lado), dpr);
     if (!pm.isNull()) btn->setIcon(QIcon(pm));
     btn->setIconSize(QSize(lado, lado));
     btn->setFixedSize(d.Largo(kBoton.width()), d.Largo(kBoton.height()));

@@ -4,8 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
 #include <atomic>
 #include <chrono>
@@ -66,15 +65,15 @@ QString& CarpetaPropia() {
 }
 
 // The drawing rendered at the device size; a null image when it cannot be.
+// It goes through Qt's SVG picture reader, which is loaded only the first
+// time a card is shown larger than its picture: a game on an ordinary
+// screen never loads the SVG library at all.
 QImage Dibuja(const QString& svg, QSize tam, qreal dpr) {
-  QSvgRenderer dibujo(svg);
-  if (!dibujo.isValid()) return {};
-  QImage img(tam * dpr, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  dibujo.render(&p, QRectF(QPointF(0, 0), QSizeF(img.size())));
-  p.end();
+  QImageReader lector(svg, "svg");
+  lector.setAutoDetectImageFormat(false);
+  lector.setScaledSize(tam * dpr);
+  QImage img = lector.read();
+  if (img.isNull() || img.size() != tam * dpr) return {};
   return img;
 }
 
@@ -171,7 +170,10 @@ void CacheImagenes::PonerCarpetaPropia(const QString& carpeta) {
 QString CacheImagenes::Dibujo(const QString& ruta) {
   const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
   if (punto <= 0 || ruta.indexOf(QLatin1Char('/'), punto) >= 0) return {};
-  const QString svg = ruta.left(punto) + QStringLiteral(".svg");
+  QString base = ruta.left(punto);
+  // A picture drawn at double size has the same drawing as the plain one.
+  if (base.endsWith(QLatin1String("@2x"))) base.chop(3);
+  const QString svg = base + QStringLiteral(".svg");
   if (svg == ruta) return {};
   const bool recurso = ruta.startsWith(QLatin1String(":/"));
   if (!recurso) {
