@@ -91,18 +91,26 @@ int main(int argc, char** argv) {
   try {
     for (int k = 1; k <= kCartas; ++k) {
       salida.Imagen(NombreCara(k), Cara(PaloDe(k), ValorDe(k), QSize(194, 268)));
+      // Beside each face its drawing, which the game renders at the size
+      // the card is shown at.
+      QString svg = NombreCara(k);
+      svg.replace(QLatin1String(".png"), QLatin1String(".svg"));
+      salida.Datos(svg, CaraSvg(PaloDe(k), ValorDe(k)));
     }
     salida.Datos(QStringLiteral("naipe.dat"), IndiceNaipe());
     salida.Imagen(QStringLiteral("dibujo.jpg"), ReversoDibujo(QSize(190, 300)), false, 92);
+    salida.Datos(QStringLiteral("dibujo.svg"), ReversoDibujoSvg());
     salida.Datos(QStringLiteral("pordefecto.dat"), PropiedadesIniciales());
     salida.Datos(QStringLiteral("lastprop.dat"), PropiedadesIniciales());
 
     salida.Imagen(QStringLiteral("reverso.png"), ReversoPropio(QSize(190, 300)), true);
+    salida.Datos(QStringLiteral("reverso.svg"), ReversoPropioSvg(), true);
     const std::pair<Boton, const char*> botones[] = {
         {Boton::Nuevo, "nuevo"}, {Boton::Run, "run"}, {Boton::Salir, "salir"}};
     for (const auto& [boton, nombre] : botones) {
       salida.Imagen(QStringLiteral("%1.png").arg(QLatin1String(nombre)), PictureBoton(boton, 48), true);
       salida.Imagen(QStringLiteral("%1@2x.png").arg(QLatin1String(nombre)), PictureBoton(boton, 96), true);
+      salida.Datos(QStringLiteral("%1.svg").arg(QLatin1String(nombre)), PictureBotonSvg(boton), true);
     }
     salida.Imagen(QStringLiteral("quelva.png"), Icono(48), true);
     salida.Imagen(QStringLiteral("quelva-256.png"), Icono(256));

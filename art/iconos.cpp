@@ -108,6 +108,26 @@ QImage PictureBoton(Boton boton, int lado) {
   return img.convertToFormat(QImage::Format_ARGB32);
 }
 
+QByteArray PictureBotonSvg(Boton boton) {
+  QByteArray texto;
+  QBuffer salida(&texto);
+  salida.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&salida);
+  svg.setSize(QSize(48, 48));
+  svg.setViewBox(QRectF(0, 0, 48, 48));
+  svg.setResolution(96);
+  QPainter p(&svg);
+  p.setRenderHint(QPainter::Antialiasing);
+  switch (boton) {
+    case Boton::Nuevo: Anillo(p); break;
+    case Boton::Run: Panel(p); break;
+    case Boton::Salir: Cruz(p); break;
+  }
+  p.end();
+  return texto;
+}
+
 QImage Icono(int lado) {
   QImage img = Lienzo(lado);
   QPainter p(&img);

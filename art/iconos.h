@@ -13,6 +13,10 @@ enum class Boton { Nuevo, Run, Salir };
 // white cross on a dark orange square.
 QImage PictureBoton(Boton boton, int lado);
 
+// The same picture as SVG text on a 48-unit square, for drawing it crisp at
+// any size.
+QByteArray PictureBotonSvg(Boton boton);
+
 // A fan of two Spanish cards, the oro and the copa.
 QImage Icono(int lado);
 

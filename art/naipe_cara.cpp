@@ -4,7 +4,9 @@
 #include "pintas.h"
 #include "trazos.h"
 
+#include <QBuffer>
 #include <QFont>
+#include <QSvgGenerator>
 #include <QFontMetricsF>
 #include <QPainterPath>
 
@@ -106,6 +108,22 @@ void PintaCara(QPainter& p, Palo palo, int valor) {
   p.rotate(180);
   PintaIndice(p, palo, valor);
   p.restore();
+}
+
+QByteArray CaraSvg(Palo palo, int valor) {
+  QByteArray texto;
+  QBuffer salida(&texto);
+  salida.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&salida);
+  svg.setSize(QSize(int(kAnchoCarta), int(kAltoCarta)));
+  svg.setViewBox(QRectF(0, 0, kAnchoCarta, kAltoCarta));
+  svg.setResolution(96);
+  QPainter p(&svg);
+  p.setRenderHint(QPainter::Antialiasing);
+  PintaCara(p, palo, valor);
+  p.end();
+  return texto;
 }
 
 QImage Cara(Palo palo, int valor, QSize tam) {

@@ -4,6 +4,7 @@
 
 #include "emblemas.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QSize>
@@ -25,6 +26,10 @@ void PintaCara(QPainter& p, Palo palo, int valor);
 
 // The face as a picture of the given size, transparent outside the card.
 QImage Cara(Palo palo, int valor, QSize tam);
+
+// The same face as SVG text, in card units, for drawing it crisp at the
+// size and density it is shown at.
+QByteArray CaraSvg(Palo palo, int valor);
 
 // The white card with its border, shared with the program icon.
 void PintaCartulina(QPainter& p, double radio = 9.0);

@@ -2,6 +2,7 @@
 // the picture built into the program for the backs before a match starts.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 
@@ -12,5 +13,9 @@ QImage ReversoDibujo(QSize tam);
 
 // Blue, with the four emblems in the middle and transparent rounded corners.
 QImage ReversoPropio(QSize tam);
+
+// The same two backs as SVG text, for drawing them crisp at any size.
+QByteArray ReversoDibujoSvg();
+QByteArray ReversoPropioSvg();
 
 }  // namespace quelva::arte

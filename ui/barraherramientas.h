@@ -2,8 +2,10 @@
 // the board. A click reports the button's key ("Nuevo", "Run", "Salir").
 #pragma once
 
-#include <QIcon>
 #include <QFrame>
+#include <QIcon>
+
+#include "disposicion.h"
 
 class QToolButton;
 
@@ -16,13 +18,20 @@ class BarraHerramientas : public QFrame {
   explicit BarraHerramientas(QWidget* parent);
 
   QToolButton* Boton(const QString& clave) const;
-  // The embedded picture when the program carries it, else one drawn here.
-  static QIcon Icono(const QString& clave);
-  // Starts reading the buttons' pictures before the toolbar is built.
-  static void AnticipaIconos();
+  // The colour the captions are written in, readable on the board's colour.
+  QColor ColorTexto() const;
+  // Takes its place on the board and sizes its buttons and pictures for
+  // the board's scale.
+  void Ubica(const Disposicion& d);
 
  signals:
   void boton(const QString& clave);
+
+ protected:
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void AjustaTexto();
 };
 
 }  // namespace quelva::vista

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 
 #include <sys/stat.h>
 
@@ -71,10 +72,34 @@ QHash<Clave, std::shared_future<QImage>>& Pendientes() {
 // Counted on the worker thread too; a plain global outlives it.
 std::atomic<int> gLecturas{0};
 
+QString& CarpetaPropia() {
+  static QString carpeta;
+  return carpeta;
+}
+
+// The drawing rendered at the device size; a null image when it cannot be.
+// It goes through Qt's SVG picture reader, which is loaded only the first
+// time a card is shown larger than its picture: a game on an ordinary
+// screen never loads the SVG library at all.
+QImage Dibuja(const QString& svg, QSize tam, qreal dpr) {
+  QImageReader lector(svg, "svg");
+  lector.setAutoDetectImageFormat(false);
+  lector.setScaledSize(tam * dpr);
+  QImage img = lector.read();
+  if (img.isNull() || img.size() != tam * dpr) return {};
+  return img;
+}
+
 // The picture decoded and scaled to device pixels; safe on any thread, as
-// it touches only QImage. Resources are ours; files from disk are read by
-// their bytes under the checks that keep a pipe or a huge file unread.
-QImage Decodifica(const QString& ruta, QSize tam, qreal dpr) {
+// it touches only QImage (and the renderer of our own drawings). Resources
+// are ours; files from disk are read by their bytes under the checks that
+// keep a pipe or a huge file unread.
+//
+// Our pictures are drawn at twice the classic card size. Shown at that size
+// or smaller the picture is only reduced, which keeps it sharp; shown
+// larger, the drawing is rendered at the exact size.
+QImage Decodifica(const QString& ruta, const QString& svg, QSize tam, qreal dpr) {
+  const QSize destino = tam * dpr;
   QImage img;
   if (EsRecurso(ruta)) {
     ++gLecturas;
@@ -85,8 +110,14 @@ QImage Decodifica(const QString& ruta, QSize tam, qreal dpr) {
     ++gLecturas;
     img = LeeImagenArchivo(bytes);
   }
+  if (!svg.isEmpty() &&
+      (img.isNull() || destino.width() > img.width() || destino.height() > img.height())) {
+    ++gLecturas;
+    QImage dibujo = Dibuja(svg, tam, dpr);
+    if (!dibujo.isNull()) return dibujo;
+  }
   if (img.isNull()) return img;
-  return img.scaled(tam * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return img.scaled(destino, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void Guarda(const Clave& clave, const QPixmap& pm) {
@@ -129,7 +160,7 @@ QPixmap CacheImagenes::Imagen(const QString& ruta, QSize tam, qreal dpr) {
     img = it.value().get();
     Pendientes().erase(it);
   } else {
-    img = Decodifica(ruta, tam, dpr);
+    img = Decodifica(ruta, Dibujo(ruta), tam, dpr);
   }
   const QPixmap resultado = APixmap(std::move(img), dpr);
   Guarda(clave, resultado);
@@ -142,8 +173,31 @@ void CacheImagenes::Anticipa(const QString& ruta, QSize tam, qreal dpr) {
   if (Tabla().contains(clave) || Pendientes().contains(clave)) return;
   if (Pendientes().size() >= kMaxPendientes) RecogeTerminadas();
   if (Pendientes().size() >= kMaxPendientes) return;
-  Pendientes().insert(
-      clave, Obrero::Comun().Encarga([ruta, tam, dpr] { return Decodifica(ruta, tam, dpr); }));
+  Pendientes().insert(clave, Obrero::Comun().Encarga(
+                                [ruta, svg = Dibujo(ruta), tam, dpr] { return Decodifica(ruta, svg, tam, dpr); }));
+}
+
+void CacheImagenes::PonerCarpetaPropia(const QString& carpeta) {
+  CarpetaPropia() = carpeta.isEmpty() ? QString() : QFileInfo(carpeta).canonicalFilePath();
+}
+
+QString CacheImagenes::Dibujo(const QString& ruta) {
+  const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
+  if (punto <= 0 || ruta.indexOf(QLatin1Char('/'), punto) >= 0) return {};
+  QString base = ruta.left(punto);
+  // A picture drawn at double size has the same drawing as the plain one.
+  if (base.endsWith(QLatin1String("@2x"))) base.chop(3);
+  const QString svg = base + QStringLiteral(".svg");
+  if (svg == ruta) return {};
+  const bool recurso = ruta.startsWith(QLatin1String(":/"));
+  if (!recurso) {
+    // Only the program's own folder: a drawing lying beside a picture the
+    // player chose elsewhere is not ours to trust.
+    const QFileInfo info(svg);
+    if (CarpetaPropia().isEmpty() || !info.isFile() || info.canonicalPath() != CarpetaPropia()) return {};
+    return svg;
+  }
+  return QFileInfo::exists(svg) ? svg : QString();
 }
 
 int CacheImagenes::Lecturas() { return gLecturas; }

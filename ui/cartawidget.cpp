@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "cacheimagenes.h"
 #include "cartaplana.h"
 #include "estilo.h"
@@ -110,21 +112,27 @@ void CartaWidget::paintEvent(QPaintEvent*) {
     // The corner index of a card mostly covered by the next one.
     const QString texto = QString::number(ValorDeIndice(indice_)) + QLatin1Char(' ') +
                           PaloTexto(indice_).left(1).toUpper();
+    // Sized to the card, as everything on the board is.
+    const int alto = std::max(8, height() * 15 / 125);
     QFont f = FuenteSistema(8, true);
+    f.setPixelSize(std::max(6, alto * 2 / 3));
     p.setFont(f);
-    const QRect caja(2, height() - 18, p.fontMetrics().horizontalAdvance(texto) + 6, 15);
+    const int margen = std::max(2, alto / 7);
+    const QRect caja(margen, height() - alto - margen, p.fontMetrics().horizontalAdvance(texto) + 2 * margen, alto);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 230));
-    p.drawRoundedRect(caja, 3, 3);
+    p.drawRoundedRect(caja, margen, margen);
     p.setPen(QColor(40, 40, 40));
     p.drawText(caja, Qt::AlignCenter, texto);
   }
   if (marcada_) {
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 215, 60), 3));
+    const qreal grosor = std::max(2.0, width() / 32.0);
+    p.setPen(QPen(QColor(255, 215, 60), grosor));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+    const qreal m = grosor / 2;
+    p.drawRoundedRect(QRectF(rect()).adjusted(m, m, -m, -m), width() / 16.0, width() / 16.0);
   }
 }
 

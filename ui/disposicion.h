@@ -19,6 +19,14 @@ class Disposicion {
   static constexpr int kAnchoMundo = 15060;
   static constexpr int kAltoMundo = 8370;
 
+  // Below this many logical pixels per twip (three quarters of the classic
+  // 15 twips to a pixel) captions and card corners are no longer read
+  // easily: the window keeps at least the area of this scale.
+  static constexpr double kEscalaMinima = 0.75 / 15;
+  static QSize AreaMinima() {
+    return QSize(int(std::ceil(kAnchoMundo * kEscalaMinima)), int(std::ceil(kAltoMundo * kEscalaMinima)));
+  }
+
   Disposicion() = default;
   // area: the size of the widget the board is drawn on, in logical pixels.
   explicit Disposicion(QSize area)
@@ -43,6 +51,9 @@ class Disposicion {
   double ATwipsY(double py) const { return (py - origen_.y()) / escala_; }
   // A font size given for the design's size, at this scale.
   double Puntos(double pt) const { return pt * escala_ * 15.0; }
+  // The board itself (without the side column), in logical pixels.
+  QRect Tablero() const { return Rect(QRect(0, 0, kAnchoTablero, kAltoMundo)); }
+  static constexpr int kAnchoTablero = 11715;
 
  private:
   double escala_ = 1.0 / 15;

@@ -20,6 +20,9 @@ QFont FuenteTerminal(qreal puntos);
 // application's palette. A value that names no colour gives `siNo`.
 QColor ColorPintado(Color c, const QColor& siNo = QColor(0, 128, 0));
 
+// Black or white, whichever reads better on `fondo` (by its luminance).
+QColor TextoLegible(const QColor& fondo);
+
 // 0x00BBGGRR written as the game's texts write it.
 inline QColor ColorBgr(unsigned bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),

@@ -15,6 +15,8 @@ bool FiltroTeclas::eventFilter(QObject* obj, QEvent* ev) {
   const auto* tecla = static_cast<QKeyEvent*>(ev);
   // A held key would toggle a card on and off at the repeat rate.
   if (tecla->isAutoRepeat() || QApplication::activeModalWidget()) return false;
+  // With Alt held a key opens a menu by its access key; it is never a move.
+  if (tecla->modifiers() & Qt::AltModifier) return false;
   if (const int codigo = CodigoVirtual(*tecla)) {
     receptor_(codigo, MascaraMayus(tecla->modifiers()));
   }

@@ -2,8 +2,6 @@
 
 #include <QMouseEvent>
 
-#include "medidas.h"
-
 namespace quelva::vista {
 
 Fondo::Fondo(QWidget* parent) : QWidget(parent) {
@@ -15,7 +13,7 @@ Fondo::Fondo(QWidget* parent) : QWidget(parent) {
 void Fondo::mouseMoveEvent(QMouseEvent* e) {
   // Moves over a control are the control's, even when it lets them through.
   if (childAt(e->position().toPoint())) return;
-  emit movido(e->position().y() * kTwipsPorPixel);
+  emit movido(e->position().y());
 }
 
 }  // namespace quelva::vista

@@ -14,8 +14,8 @@ class Fondo : public QWidget {
   explicit Fondo(QWidget* parent);
 
  signals:
-  // The pointer's height in twips from the top of the client area.
-  void movido(double yTwips);
+  // The pointer's height in logical pixels from the top of the background.
+  void movido(double y);
 
  protected:
   void mouseMoveEvent(QMouseEvent* e) override;

@@ -7,7 +7,6 @@
 #include "ajustes.h"
 #include "arranque.h"
 #include "azar.h"
-#include "barraherramientas.h"
 #include "controlpartida.h"
 #include "bussesion.h"
 #include "estiloaplicacion.h"
@@ -23,11 +22,11 @@ int main(int argc, char* argv[]) {
   quelva::vista::EvitaAutolanzamientoBus();
   QApplication app(argc, argv);
   QApplication::setStyle(new quelva::vista::EstiloAplicacion);
-  // Our own pictures are read on the other processor while the window is
-  // built; the window takes its icon once it exists.
+  // The program's icon is read on the other processor while the window is
+  // built; the window takes it once it exists. (The toolbar draws its
+  // pictures for the size the board is shown at.)
   const QString icono = QStringLiteral(":/art/quelva.png");
   quelva::vista::AnticipaIcono(icono);
-  quelva::vista::BarraHerramientas::AnticipaIconos();
   QCoreApplication::setOrganizationName(QStringLiteral("Quelva"));
   QCoreApplication::setApplicationName(QStringLiteral("Quelva"));
   quelva::vista::InstalaTraduccionesQt(&app);

@@ -4,18 +4,24 @@
 
 #include "estilo.h"
 #include "textoplano.h"
-#include "medidas.h"
 
 namespace quelva::vista {
 
 namespace {
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QRect& r, const QFont& f,
-                 const QColor& color) {
+// Places in twips and faces at the classic size, scaled by Ubica.
+constexpr QRect kLabel1(120, 360, 975, 255);
+constexpr QRect kLabel2(1275, 360, 1065, 300);
+constexpr QRect kPuntajeP1(120, 840, 975, 375);
+constexpr QRect kPuntajeP2(1440, 840, 975, 375);
+constexpr QRect kSumando(1560, 2160, 270, 360);
+constexpr QRect kCartel(8640, 1560, 3015, 495);
+constexpr QRect kNamelbl(8400, 6120, 1000, 360);
+constexpr qreal kPtTitulos = 9.75, kPtPuntaje = 18, kPtSumando = 18, kPtCartel = 13.5, kPtNombre = 13.5;
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QColor& color) {
   auto* l = new EtiquetaPlana(padre);
   l->setObjectName(QString::fromLatin1(nombre));
-  l->setGeometry(r);
-  l->setFont(f);
   QPalette pal = l->palette();
   pal.setColor(QPalette::WindowText, color);
   l->setPalette(pal);
@@ -29,10 +35,9 @@ void Fondo(QLabel* l, const QColor& c) {
   l->setAutoFillBackground(true);
 }
 
-QWidget* Linea(QWidget* padre, const char* nombre, QPoint desde, QPoint hasta) {
+QWidget* Linea(QWidget* padre, const char* nombre) {
   auto* l = new QWidget(padre);
   l->setObjectName(QString::fromLatin1(nombre));
-  l->setGeometry(QRect(desde, hasta));  // one pixel wide, both ends included
   QPalette pal = l->palette();
   pal.setColor(QPalette::Window, QColor(255, 255, 255, 170));
   l->setPalette(pal);
@@ -64,30 +69,49 @@ QString Texto(const std::string& s) { return QString::fromStdString(s); }
 Marcadores::Marcadores(QWidget* fondo, const Tablero& tablero)
     : QObject(fondo), tablero_(tablero) {
   const QColor blanco(Qt::white);
-  label1_ = Etiqueta(fondo, "Label1", RectTw(120, 360, 975, 255), FuenteTitulos(9.75), blanco);
+  label1_ = Etiqueta(fondo, "Label1", blanco);
   label1_->setText(QStringLiteral("Score CPU"));
-  Encaja(label1_, 7.5);
-  label2_ = Etiqueta(fondo, "Label2", RectTw(1275, 360, 1065, 300), FuenteTitulos(9.75), blanco);
+  label2_ = Etiqueta(fondo, "Label2", blanco);
   label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  line1_ = Linea(fondo, "Line1", QPoint(Tw(1200), Tw(360)), QPoint(Tw(1200), Tw(2280)));
-  line2_ = Linea(fondo, "Line2", QPoint(Tw(120), Tw(720)), QPoint(Tw(2280), Tw(720)));
+  line1_ = Linea(fondo, "Line1");
+  line2_ = Linea(fondo, "Line2");
 
   const QColor amarillo = ColorBgr(0x00FFFF);
-  puntajeP1_ = Etiqueta(fondo, "puntajeP1Lbl", RectTw(120, 840, 975, 375), FuenteSistema(18), amarillo);
-  puntajeP2_ = Etiqueta(fondo, "puntajeP2Lbl", RectTw(1440, 840, 975, 375), FuenteSistema(18), amarillo);
+  puntajeP1_ = Etiqueta(fondo, "puntajeP1Lbl", amarillo);
+  puntajeP2_ = Etiqueta(fondo, "puntajeP2Lbl", amarillo);
 
-  sumando_ = Etiqueta(fondo, "SumandoLbl", RectTw(1560, 2160, 270, 360), FuenteTerminal(18),
-                      ColorBgr(0x80FFFF));
+  sumando_ = Etiqueta(fondo, "SumandoLbl", ColorBgr(0x80FFFF));
   Fondo(sumando_, ColorBgr(0x008000));
 
-  cartel_ = Etiqueta(fondo, "cartellbl", RectTw(8640, 1560, 3015, 495), FuenteSistema(13.5),
-                     ColorPintado(static_cast<Color>(0x8000000E), Qt::white));
+  cartel_ = Etiqueta(fondo, "cartellbl", ColorPintado(static_cast<Color>(0x8000000E), Qt::white));
   cartel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   cartel_->setWordWrap(true);
-  Fondo(cartel_, ColorBgr(0x008000));
 
-  namelbl_ = Etiqueta(fondo, "namelbl", RectTw(8400, 6120, 1000, 360), FuenteSistema(13.5, true), blanco);
+  namelbl_ = Etiqueta(fondo, "namelbl", blanco);
 
+  Ubica(disp_);
+}
+
+void Marcadores::Ubica(const Disposicion& d) {
+  disp_ = d;
+  label1_->setGeometry(d.Rect(kLabel1));
+  label1_->setFont(FuenteTitulos(d.Puntos(kPtTitulos)));
+  Encaja(label1_, d.Puntos(7.5));
+  label2_->setGeometry(d.Rect(kLabel2));
+  label2_->setFont(FuenteTitulos(d.Puntos(kPtTitulos)));
+  // Rules one pixel thick whatever the scale, both ends included.
+  line1_->setGeometry(QRect(d.Punto(1200, 360), QSize(1, d.Punto(1200, 2280).y() - d.Punto(1200, 360).y() + 1)));
+  line2_->setGeometry(QRect(d.Punto(120, 720), QSize(d.Punto(2280, 720).x() - d.Punto(120, 720).x() + 1, 1)));
+  puntajeP1_->setGeometry(d.Rect(kPuntajeP1));
+  puntajeP1_->setFont(FuenteSistema(d.Puntos(kPtPuntaje)));
+  puntajeP2_->setGeometry(d.Rect(kPuntajeP2));
+  puntajeP2_->setFont(FuenteSistema(d.Puntos(kPtPuntaje)));
+  sumando_->setGeometry(d.Rect(kSumando));
+  sumando_->setFont(FuenteTerminal(d.Puntos(kPtSumando)));
+  cartel_->setGeometry(d.Rect(kCartel));
+  cartel_->setFont(FuenteSistema(d.Puntos(kPtCartel)));
+  namelbl_->setGeometry(d.Rect(kNamelbl));
+  namelbl_->setFont(FuenteSistema(d.Puntos(kPtNombre), true));
   Actualiza(Elemento::Todo);
 }
 
@@ -122,7 +146,7 @@ void Marcadores::Cartel() {
   cartel_->setText(texto);
   // The turn messages can need two lines: the label grows downwards rather
   // than cutting them.
-  const int alto = std::max(Tw(495), cartel_->heightForWidth(cartel_->width()));
+  const int alto = std::max(disp_.Rect(kCartel).height(), cartel_->heightForWidth(cartel_->width()));
   cartel_->resize(cartel_->width(), alto);
   cartel_->setAccessibleName(texto);
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "disposicion.h"
 #include "tablero.h"
 
 class QLabel;
@@ -19,6 +20,8 @@ class Marcadores : public QObject {
 
   // Repaints what element e of the board shows; Todo repaints them all.
   void Actualiza(Elemento e);
+  // Places every caption and its face for the board's scale.
+  void Ubica(const Disposicion& d);
 
   QLabel* Label1() const { return label1_; }
   QLabel* Label2() const { return label2_; }
@@ -35,6 +38,7 @@ class Marcadores : public QObject {
   void Nombres();
 
   const Tablero& tablero_;
+  Disposicion disp_;
   QLabel* label1_;
   QLabel* label2_;
   QWidget* line1_;

@@ -20,12 +20,12 @@
 #include "textosjugada.h"
 #include "barraestado.h"
 #include "barraherramientas.h"
+#include "cacheimagenes.h"
 #include "dialogoarchivo.h"
 #include "filtroteclas.h"
 #include "fondo.h"
 #include "lienzo.h"
 #include "marcomesa.h"
-#include "medidas.h"
 #include "qtinteraccion.h"
 #include "ruta.h"
 #include "rutabytes.h"
@@ -46,22 +46,34 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   InstalaAccesibilidad();
   setObjectName(QStringLiteral("Playing"));
   setWindowTitle(QStringLiteral("Playing"));
-  // Shown other than maximized, the window still shows the whole board and
-  // the five status bar panels.
-  resize(Tw(11715) + 60, Tw(8370) + 48);
   // The native window exists from now on: keys are previewed there, and the
   // canvas for the size the window is shown at comes in while it is built.
   winId();
   if (QScreen* pantalla = screen())
     lienzo_ = std::make_unique<Lienzo>(this, pantalla->availableGeometry().size());
 
+  CacheImagenes::PonerCarpetaPropia(QString::fromStdString(juego_.Carpeta()));
   fondo_ = new Fondo(this);
   setCentralWidget(fondo_);
   vista_ = new VistaTablero(fondo_, juego_.tablero());
   toolbar_ = new BarraHerramientas(fondo_);
-  statusBar_ = new BarraEstado(this);
-  setStatusBar(statusBar_);
+  // The status bar shows over the bottom edge of the background, in a strip
+  // the board leaves free: showing it never moves or rescales the board.
+  statusBar_ = new BarraEstado(fondo_);
   statusBar_->setVisible(juego_.tablero().StatusBarVisible());
+  const int altoBarra = statusBar_->sizeHint().height();
+  connect(vista_, &VistaTablero::dispuesto, this, [this, altoBarra] {
+    toolbar_->Ubica(vista_->disposicion());
+    statusBar_->setGeometry(0, fondo_->height() - altoBarra, fondo_->width(), altoBarra);
+    statusBar_->raise();
+  });
+  vista_->PonerReservaInferior(altoBarra);
+  // Below this the board would be too small to read; the window stops there
+  // rather than cutting anything off.
+  fondo_->setMinimumSize(Disposicion::AreaMinima() + QSize(0, altoBarra));
+  // Shown other than maximized, the window opens with the board at its
+  // classic size.
+  resize(Disposicion::kAnchoMundo / 15, Disposicion::kAltoMundo / 15 + altoBarra + menuBar()->sizeHint().height());
   ArmaMenus();
   jugadas_ = new JugadasVisibles(juego_, fondo_, vista_);
   aviso_ = new Aviso(fondo_);
@@ -78,7 +90,7 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   connect(vista_, &VistaTablero::ventanaMostrada, this, [this] {
     if (!isVisible()) MuestraMaximizada();
   });
-  connect(fondo_, &Fondo::movido, this, &VentanaPlaying::PunteroEn);
+  connect(fondo_, &Fondo::movido, this, [this](double y) { PunteroEn(vista_->disposicion().ATwipsY(y)); });
   connect(toolbar_, &BarraHerramientas::boton, this,
           [this](const QString& clave) { Ejecuta([this, clave] { comandos_.BotonBarra(clave); }); });
 
@@ -152,26 +164,29 @@ bool VentanaPlaying::MuestraAviso(const std::string& texto) {
   return true;
 }
 
+// Access keys avoid the letters the board plays with (1 2 3, A S D F G H J
+// K, Z X C V B N M, L): with Alt held, a key belongs to the menus alone.
 void VentanaPlaying::ArmaMenus() {
   struct Item {
     const char* nombre;
-    const char* texto;
+    const char* texto;  // the caption, with its access key marked by '&'
+    QKeySequence atajo;
     void (Comandos::*accion)();
   };
-  static const Item kArchivo[] = {
-      {"Nuevomnu", "Nuevo", &Comandos::Nuevo},
-      {"otravezmnu", "Jugar esta partida otra vez", &Comandos::OtraVez},
-      {"numeromnu", "Partida número...", &Comandos::PartidaNumero},
-      {"abrirmnu", "Abrir", &Comandos::Abrir},
-      {"guardarmnu", "Guardar", &Comandos::Guardar},
-      {"nombremnu", "Nombre jugador", &Comandos::NombreJugador},
-      {"preferenciasmnu", "Preferencias", &Comandos::Preferencias},
-      {"estadisticasmnu", "Estadísticas", &Comandos::Estadisticas},
-      {"salir", "Salir", &Comandos::Salir},
+  const Item kArchivo[] = {
+      {"Nuevomnu", "Nu&evo", QKeySequence(Qt::CTRL | Qt::Key_N), &Comandos::Nuevo},
+      {"otravezmnu", "Jugar esta partida o&tra vez", QKeySequence(), &Comandos::OtraVez},
+      {"numeromnu", "Partida n&úmero...", QKeySequence(), &Comandos::PartidaNumero},
+      {"abrirmnu", "Ab&rir", QKeySequence(Qt::CTRL | Qt::Key_O), &Comandos::Abrir},
+      {"guardarmnu", "G&uardar", QKeySequence(Qt::CTRL | Qt::Key_S), &Comandos::Guardar},
+      {"nombremnu", "N&ombre jugador", QKeySequence(), &Comandos::NombreJugador},
+      {"preferenciasmnu", "&Preferencias", QKeySequence(), &Comandos::Preferencias},
+      {"estadisticasmnu", "Estad&ísticas", QKeySequence(), &Comandos::Estadisticas},
+      {"salir", "Sal&ir", QKeySequence(Qt::CTRL | Qt::Key_Q), &Comandos::Salir},
   };
-  static const Item kAyuda[] = {
-      {"contenidosmnu", "Contenidos", &Comandos::Contenidos},
-      {"acercamnu", "Acerca de...", &Comandos::AcercaDe},
+  const Item kAyuda[] = {
+      {"contenidosmnu", "Con&tenidos", QKeySequence(Qt::Key_F1), &Comandos::Contenidos},
+      {"acercamnu", "Acerca d&e...", QKeySequence(), &Comandos::AcercaDe},
   };
   auto arma = [this](const char* nombre, const char* titulo, const auto& items) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(titulo));
@@ -179,12 +194,33 @@ void VentanaPlaying::ArmaMenus() {
     for (const Item& it : items) {
       QAction* a = menu->addAction(QString::fromUtf8(it.texto));
       a->setObjectName(QString::fromLatin1(it.nombre));
+      a->setShortcut(it.atajo);
       const auto accion = it.accion;
       connect(a, &QAction::triggered, this, [this, accion] { Ejecuta([this, accion] { (comandos_.*accion)(); }); });
     }
   };
-  arma("Archivomnu", "Archivo", kArchivo);
-  arma("ayudafrm", "Ayuda", kAyuda);
+  arma("Archivomnu", "A&rchivo", kArchivo);
+  arma("ayudafrm", "A&yuda", kAyuda);
+
+  // Escape lets go of the whole selection, card by card through the same
+  // check a click makes, so the marks, raised cards and total stay right.
+  auto* suelta = new QAction(this);
+  suelta->setObjectName(QStringLiteral("soltarSeleccion"));
+  suelta->setShortcut(QKeySequence(Qt::Key_Escape));
+  addAction(suelta);
+  connect(suelta, &QAction::triggered, this, &VentanaPlaying::SueltaSeleccion);
+}
+
+void VentanaPlaying::SueltaSeleccion() {
+  Ejecuta([this] {
+    const Tablero& t = juego_.tablero();
+    for (int i = 0; i < Tablero::kMano; ++i) {
+      if (t.Marca(Humano(i)) == 1 && t.Visible(Humano(i))) juego_.Verifica(Humano(i), "p");
+    }
+    for (int j = 0; j < t.CantMesa(); ++j) {
+      if (t.Marca(Mesa(j)) == 1 && t.Visible(Mesa(j))) juego_.Verifica(Mesa(j), "m");
+    }
+  });
 }
 
 void VentanaPlaying::PonerNumeroPartida(int numero) {

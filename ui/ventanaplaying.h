@@ -70,6 +70,8 @@ class VentanaPlaying : public QMainWindow {
   void Clic(Ranura r);
   void Soltada(Ranura r);
   void Levantar();
+  // Deselects every selected card of the human's hand and of the table.
+  void SueltaSeleccion();
   void PunteroEn(double yTwips);
   // Shows the window maximized, filling its screen even where nothing
   // honours the request.

@@ -1,26 +1,33 @@
 #include "vistatablero.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 #include "cartawidget.h"
 #include "estilo.h"
 #include "marcadores.h"
 #include "marcomesa.h"
-#include "medidas.h"
 #include "rutabytes.h"
 #include "val.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace quelva::vista {
 
 namespace {
 
+// Places in twips; table places count from the table area's corner.
 constexpr int kIzqCpu[] = {3600, 5160, 6720};
 constexpr int kIzqHumano[] = {3480, 5040, 6600};
 constexpr const char* kTipHumano[] = {"Vuestra carta", "Carta 1", "Carta 1"};
-const QSize kTamMano(Tw(1455), Tw(2010));
-const QSize kTamMesa(Tw(1200), Tw(1875));
-constexpr int kMargenMesa = 120;  // twips from the frame's edge to the first card
-constexpr int kPasoMesa = 1320;   // twips between table positions
+constexpr QSize kTamMano(1455, 2010);
+constexpr QSize kTamReverso(1450, 2010);
+constexpr QSize kTamMesa(1200, 1875);
+constexpr QRect kFrame1(480, 3000, 10815, 2655);
+constexpr QRect kLevantarBtn(2160, 6480, 1095, 615);
+constexpr int kMargenMesa = 120;  // from the frame's edge to the first card
+constexpr int kPasoMesa = 1320;   // between table positions
 
 QString Nombre(const char* base, int i) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i);
@@ -32,44 +39,85 @@ VistaTablero::VistaTablero(QWidget* fondo, Tablero& tablero)
     : QObject(fondo), fondo_(fondo), tablero_(tablero) {
   fondo_->setAutoFillBackground(true);
   for (int i = 0; i < Tablero::kMano; ++i) {
-    cpu_[i] = NuevaCarta(Cpu(i), fondo, QRect(QPoint(Tw(kIzqCpu[i]), Tw(top::kCpu)), kTamMano),
-                         "Carta Cpu");
+    cpu_[i] = NuevaCarta(Cpu(i), fondo, "Carta Cpu");
     cpu_[i]->setObjectName(Nombre("cartap1img", i));
     auto* rev = new CartaWidget(Cpu(i), CartaWidget::Clase::Reverso, fondo);
     rev->setObjectName(Nombre("fondop1img", i));
-    rev->setGeometry(RectTw(kIzqCpu[i], 360, 1450, 2010));
     rev->setToolTip(QStringLiteral("Carta Cpu"));
     reversos_[i] = rev;
   }
 
   frame1_ = new MarcoMesa(fondo);
-  frame1_->setGeometry(RectTw(480, 3000, 10815, 2655));
 
   for (int i = 0; i < Tablero::kMano; ++i) {
-    humano_[i] = NuevaCarta(Humano(i), fondo,
-                            QRect(QPoint(Tw(kIzqHumano[i]), Tw(top::kHumanoReposo)), kTamMano),
-                            kTipHumano[i]);
+    humano_[i] = NuevaCarta(Humano(i), fondo, kTipHumano[i]);
     humano_[i]->setObjectName(Nombre("cartap2img", i));
     humano_[i]->PonerArrastrable(true);
   }
 
   levantar_ = new QPushButton(QStringLiteral("&Tomar Cartas"), fondo);
   levantar_->setObjectName(QStringLiteral("LevantarBtn"));
-  levantar_->setGeometry(RectTw(2160, 6480, 1095, 615));
-  levantar_->setFont(FuenteSistema(8.25));
   levantar_->setAccessibleDescription(QStringLiteral("Toma las cartas elegidas si suman 15"));
   connect(levantar_, &QPushButton::clicked, this, &VistaTablero::levantar);
 
   marcadores_ = new Marcadores(fondo, tablero_);
+  fondo_->installEventFilter(this);
+  Reubica();
   tablero_.Observar(this);
   Sincroniza();
 }
 
+bool VistaTablero::eventFilter(QObject* obj, QEvent* ev) {
+  if (obj == fondo_ && ev->type() == QEvent::Resize) Reubica();
+  return QObject::eventFilter(obj, ev);
+}
+
+void VistaTablero::PonerReservaInferior(int px) {
+  if (px == reserva_) return;
+  reserva_ = px;
+  Reubica();
+}
+
+void VistaTablero::Reubica() {
+  disp_ = Disposicion(QSize(fondo_->width(), std::max(1, fondo_->height() - reserva_)));
+  for (int i = 0; i < Tablero::kMano; ++i) {
+    UbicaCarta(Cpu(i));
+    UbicaCarta(Humano(i));
+    reversos_[i]->setGeometry(disp_.Rect(QRect(QPoint(kIzqCpu[i], top::kCpu), kTamReverso)));
+  }
+  frame1_->setGeometry(disp_.Rect(kFrame1));
+  UbicaMesa();
+  levantar_->setGeometry(disp_.Rect(kLevantarBtn));
+  levantar_->setFont(FuenteSistema(disp_.Puntos(8.25)));
+  marcadores_->Ubica(disp_);
+  emit dispuesto();
+}
+
+QRect VistaTablero::LugarTwips(Ranura r) const {
+  const int i = r.pos;
+  switch (r.fila) {
+    case Fila::Cpu: return QRect(QPoint(kIzqCpu[i], top::kCpu), kTamMano);
+    case Fila::Humano: return QRect(QPoint(kIzqHumano[i], tablero_.Top(r)), kTamMano);
+    case Fila::Mesa: break;
+  }
+  // Eight positions have their fixed places. When the table holds more
+  // cards the row closes up so that all of them fit in the frame, each
+  // later card over the previous one with the earlier card's corner still
+  // in sight.
+  const int n = std::max(CantMesa(), tablero_.CantMesa());
+  double paso = kPasoMesa;
+  if (n > Tablero::kMesaBase) {
+    const int ultimo = kFrame1.width() - kMargenMesa - kTamMesa.width();
+    paso = double(ultimo - kMargenMesa) / (n - 1);
+  }
+  const int izq = kMargenMesa + int(std::lround(paso * i));
+  return QRect(QPoint(kFrame1.x() + izq, kFrame1.y() + tablero_.Top(r)), kTamMesa);
+}
+
 VistaTablero::~VistaTablero() { tablero_.Observar(nullptr); }
 
-CartaWidget* VistaTablero::NuevaCarta(Ranura r, QWidget* padre, const QRect& geo, const char* tip) {
+CartaWidget* VistaTablero::NuevaCarta(Ranura r, QWidget* padre, const char* tip) {
   auto* c = new CartaWidget(r, CartaWidget::Clase::Cara, padre);
-  c->setGeometry(geo);
   c->setToolTip(QString::fromUtf8(tip));
   c->hide();
   c->setEnabled(false);
@@ -133,8 +181,7 @@ void VistaTablero::AjustaMesa() {
   const int n = tablero_.CantMesa();
   while (CantMesa() < n) {
     const int i = CantMesa();
-    auto* c = NuevaCarta(Mesa(i), frame1_, QRect(QPoint(), kTamMesa),
-                         i == 2 ? "carta en mesa" : "carta a tomar");
+    auto* c = NuevaCarta(Mesa(i), frame1_, i == 2 ? "carta en mesa" : "carta a tomar");
     c->setObjectName(Nombre("mesaimg", i));
     mesa_.push_back(c);
     SyncCarta(Mesa(i));
@@ -147,24 +194,25 @@ void VistaTablero::AjustaMesa() {
   UbicaMesa();
 }
 
-// Eight positions have their fixed places. When the table holds more cards
-// the row closes up so that all of them fit in the frame, each later card
-// over the previous one with the earlier card's index still in sight.
 void VistaTablero::UbicaMesa() {
   const int n = CantMesa();
-  const int primero = Tw(kMargenMesa);
-  int paso = Tw(kPasoMesa);
-  if (n > Tablero::kMesaBase) {
-    const int ultimo = frame1_->width() - primero - kTamMesa.width();
-    paso = (ultimo - primero) / (n - 1);
-  }
-  const bool solapadas = paso < kTamMesa.width();
+  const bool solapadas = n > 1 && LugarTwips(Mesa(1)).x() - LugarTwips(Mesa(0)).x() < kTamMesa.width();
   for (int i = 0; i < n; ++i) {
+    UbicaCarta(Mesa(i));
     CartaWidget* c = mesa_[static_cast<std::size_t>(i)];
-    c->move(primero + paso * i, Tw(tablero_.Top(Mesa(i))));
     c->PonerIndicador(solapadas && i < n - 1);
     c->raise();
   }
+}
+
+// Edges are scaled, not sizes, so that cards that touch in twips touch on
+// screen; a table card is placed within the frame it lies in.
+void VistaTablero::UbicaCarta(Ranura r) {
+  CartaWidget* c = Carta(r);
+  if (!c) return;
+  QRect g = disp_.Rect(LugarTwips(r));
+  if (r.fila == Fila::Mesa) g.translate(-frame1_->geometry().topLeft());
+  c->setGeometry(g);
 }
 
 void VistaTablero::SyncCarta(Ranura r) {
@@ -174,8 +222,7 @@ void VistaTablero::SyncCarta(Ranura r) {
   if (r.fila == Fila::Cpu) c->PonerOculta(tablero_.ReversoVisible(r.pos));
   c->Muestra(RutaQt(img.Picture), ValEntero(img.Tag));
   c->setEnabled(img.Enabled && r.fila != Fila::Cpu);
-  // Table tops count from the frame, hand tops from the window.
-  c->move(c->x(), Tw(img.Top));
+  UbicaCarta(r);
   c->setVisible(img.Visible);
 }
 

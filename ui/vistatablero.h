@@ -1,12 +1,14 @@
 // The board on screen: builds the card images, the table area, the take
 // button and the captions on the window's background, and repaints only the
-// element the board model reports as changed.
+// element the board model reports as changed. Every place is kept in twips
+// and laid out again, scaled to the background, whenever it changes size.
 #pragma once
 
 #include <QObject>
 #include <array>
 #include <vector>
 
+#include "disposicion.h"
 #include "tablero.h"
 
 class QPushButton;
@@ -37,17 +39,34 @@ class VistaTablero : public QObject, public ObservadorTablero {
   Marcadores* marcadores() const { return marcadores_; }
   int CantMesa() const { return static_cast<int>(mesa_.size()); }
 
+  // How twips of the board map onto the background as it is now.
+  const Disposicion& disposicion() const { return disp_; }
+  // Logical pixels kept free along the bottom of the background (the status
+  // bar shows there over it), so that showing it never moves the board.
+  void PonerReservaInferior(int px);
+  // Lays every element out again for the background's current size.
+  void Reubica();
+  // A slot's place in twips of the board (table places included, crowded
+  // or not), as it is laid out now.
+  QRect LugarTwips(Ranura r) const;
+
  signals:
   void clicada(Ranura r);
   void soltada(Ranura r);
   void levantar();
   void ventanaMostrada();
   void barraEstado(bool visible);
+  // The board was laid out again: whatever stands on it follows.
+  void dispuesto();
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* ev) override;
 
  private:
-  CartaWidget* NuevaCarta(Ranura r, QWidget* padre, const QRect& geo, const char* tip);
+  CartaWidget* NuevaCarta(Ranura r, QWidget* padre, const char* tip);
   void AjustaMesa();
   void UbicaMesa();
+  void UbicaCarta(Ranura r);
   void SyncCarta(Ranura r);
   void SyncMarca(Ranura r);
   void SyncReverso(int i);
@@ -62,6 +81,8 @@ class VistaTablero : public QObject, public ObservadorTablero {
   MarcoMesa* frame1_;
   QPushButton* levantar_;
   Marcadores* marcadores_;
+  Disposicion disp_;
+  int reserva_ = 0;
 };
 
 }  // namespace quelva::vista

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <vector>
+
 namespace quelva::prueba_arte {
 namespace {
 
@@ -140,6 +142,43 @@ TEST(Icono, ElSvgDibujaLoMismoQueElPng) {
   const QImage png(EnPrograma(QStringLiteral("quelva-256.png")));
   ASSERT_FALSE(png.isNull());
   EXPECT_LT(Diferencia(dibujado, png), 4.0);
+}
+
+// Beside every picture the game shows on the board lies its drawing, which
+// renders as the picture (so the game can draw it crisp at any size).
+QImage Renderiza(const QString& ruta, QSize tam) {
+  QSvgRenderer svg(ruta);
+  if (!svg.isValid()) return {};
+  QImage img(tam, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  svg.render(&p);
+  p.end();
+  return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST(Dibujos, CadaCaraReversoYBotonTieneSuSvg) {
+  struct Par { QString png, svg; double tolerancia; };
+  std::vector<Par> pares;
+  for (const char* palo : {"espada", "basto", "oro", "copa"}) {
+    for (int n = 1; n <= 10; ++n) {
+      const QString base = QStringLiteral("%1%2").arg(QLatin1String(palo)).arg(n, 2, 10, QLatin1Char('0'));
+      pares.push_back({EnPrograma(base + ".png"), EnPrograma(base + ".svg"), 4.0});
+    }
+  }
+  // The JPEG back loses a little to its compression.
+  pares.push_back({EnPrograma("dibujo.jpg"), EnPrograma("dibujo.svg"), 8.0});
+  pares.push_back({EnInterfaz("reverso.png"), EnInterfaz("reverso.svg"), 4.0});
+  for (const char* b : {"nuevo", "run", "salir"})
+    pares.push_back({EnInterfaz(QLatin1String(b) + QStringLiteral("@2x.png")), EnInterfaz(QLatin1String(b) + QStringLiteral(".svg")), 4.0});
+  for (const Par& par : pares) {
+    const QImage png = QImage(par.png).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(png.isNull()) << par.png.toStdString();
+    const QImage dibujo = Renderiza(par.svg, png.size());
+    ASSERT_FALSE(dibujo.isNull()) << par.svg.toStdString();
+    EXPECT_LT(Diferencia(dibujo, png), par.tolerancia) << par.svg.toStdString();
+  }
 }
 
 }  // namespace

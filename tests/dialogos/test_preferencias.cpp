@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -330,6 +331,67 @@ TEST_F(Preferencias, CtrlTabSelectsTheNextTabAndWraps) {
   tabs->setFocus();
   QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+// Return accepts wherever the focus is, on "Default" too: the defaults are
+// never loaded by it.
+TEST_F(Preferencias, ReturnPressesAceptarNeverDefault) {
+  dir.Escribe("pordefecto.dat", kDefecto);
+  for (const char* foco : {"Command1", "tbsOptions", "cmdOK"}) {
+    SCOPED_TRACE(foco);
+    auto d = Abre();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    QWidget* w = Hijo<QWidget>(*d, foco);
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(T().Toolbar1Tag(), "/usr/bin/xclock");
+    EXPECT_EQ(T().BackColor(), 0x00123456);
+    EXPECT_TRUE(dir.Existe("lastprop.dat"));
+  }
+  EXPECT_TRUE(Hijo<QPushButton>(*Abre(), "cmdOK")->isDefault());
+}
+
+// The back is shown as it will look: the chosen picture, or "dibujo.jpg"
+// when none is chosen or the chosen one cannot be read. Swatches show
+// their colour on screen, not only in their settings.
+TEST_F(Preferencias, TheBackAndTheColoursAreShown) {
+  auto guarda = [this](const char* nombre, const QColor& c, const char* formato) {
+    QImage img(60, 90, QImage::Format_RGB32);
+    img.fill(c);
+    const QString ruta = QString::fromStdString(dir.Archivo(nombre));
+    EXPECT_TRUE(img.save(ruta, formato));
+    return ruta;
+  };
+  guarda("dibujo.jpg", QColor(0, 0, 200), "JPG");
+  const QString rojo = guarda("rojo.png", QColor(220, 0, 0), "PNG");
+  auto centro = [](QLabel* l) {
+    const QImage img = l->pixmap().toImage();
+    return img.isNull() ? QColor() : img.pixelColor(img.width() / 2, img.height() / 2);
+  };
+  auto cerca = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 30;
+  };
+  for (const std::string tag : {"", "/no/existe.png"}) {
+    T().PonerReversoTag(tag);
+    auto d = Abre();
+    QLabel* vista = Hijo<QLabel>(*d, "reversoimg");
+    EXPECT_TRUE(cerca(centro(vista), QColor(0, 0, 200))) << tag << " " << centro(vista).name().toStdString();
+  }
+  colores = {QColor(250, 240, 10)};
+  archivos = {rojo};
+  io.respuestas = {Respuesta::Aceptar};
+  auto d = Abre();
+  QLabel* vista = Hijo<QLabel>(*d, "reversoimg");
+  Clic(Hijo<QLabel>(*d, "Label8"));
+  EXPECT_TRUE(cerca(centro(vista), QColor(220, 0, 0))) << centro(vista).name().toStdString();
+  EXPECT_EQ(vista->pixmap().size(), vista->pixmap().size().boundedTo(vista->size() * vista->devicePixelRatioF()));
+  QLabel* muestra = Hijo<QLabel>(*d, "Label1");
+  Clic(muestra);
+  const QImage pintada = muestra->grab().toImage();
+  EXPECT_EQ(pintada.pixelColor(pintada.width() / 2, pintada.height() / 2), QColor(250, 240, 10));
 }
 
 }  // namespace

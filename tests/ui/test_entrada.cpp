@@ -11,6 +11,7 @@
 #include "entorno.h"
 #include "fondo.h"
 #include "marcomesa.h"
+#include "ventanaplaying.h"
 
 namespace quelva::prueba {
 namespace {
@@ -137,9 +138,15 @@ class Soltar : public Raton {
 TEST_F(Soltar, SoloEnElSueloLibreDelMarco) {
   vista::MarcoMesa* marco = ventana->vista()->Frame1();
   const QPoint sobreCarta0 = Carta(Mesa(0))->geometry().center();
-  const QPoint sobreHueco1 = QPoint(8 + 88 + 40, 80);  // slot 1 holds no card
-  const QPoint entreCartas = QPoint(8 + 80 + 4, 80);
-  const QPoint bajoLasCartas = QPoint(300, 165);
+  // Places told by the cards' own places, at whatever scale the board is.
+  const QRect lugar0 = Carta(Mesa(0))->geometry(), lugar1 = Carta(Mesa(1))->geometry();
+  ASSERT_FALSE(Carta(Mesa(1))->isVisible());
+  const QPoint sobreHueco1 = lugar1.center();  // slot 1 holds no card
+  const QPoint entreCartas = QPoint((lugar0.right() + lugar1.left()) / 2, lugar0.center().y());
+  const QPoint bajoLasCartas = QPoint(marco->width() / 2, (lugar0.bottom() + marco->height()) / 2);
+  ASSERT_LT(lugar0.right(), entreCartas.x());
+  ASSERT_LT(entreCartas.x(), lugar1.left());
+  ASSERT_LT(lugar0.bottom(), bajoLasCartas.y());
   const QPoint sobreCarta2 = Carta(Mesa(2))->geometry().topLeft() + QPoint(1, 1);
   const struct { QPoint p; bool libre; } kCasos[] = {
       {sobreCarta0, false}, {sobreCarta2, false}, {sobreHueco1, true},
@@ -152,28 +159,55 @@ TEST_F(Soltar, SoloEnElSueloLibreDelMarco) {
   EXPECT_FALSE(Ofrece(sobreHueco1, false));
 }
 
+// The threshold is in twips of the board, whatever size the board is shown
+// at; the pointer is placed a quarter twip on either side of it.
 TEST_F(Raton, LaBarraDeEstadoSigueAlPunteroSobreElFondo) {
   vista::Fondo* fondo = ventana->fondo();
-  auto mueve = [&](double yTwips, double x = 700) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(x, yTwips / 15.0), fondo->mapToGlobal(QPointF(x, yTwips / 15.0)),
-                  Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(fondo, &e);
-  };
-  const struct { double y; bool visible; } kCasos[] = {
-      {8054, false}, {8055, true}, {9000, true}, {8054, false}, {0, false}, {8055, true}};
-  for (const auto& c : kCasos) {
-    mueve(c.y);
-    EXPECT_EQ(T().StatusBarVisible(), c.visible) << c.y;
-    EXPECT_EQ(ventana->StatusBar1()->isVisible(), c.visible) << c.y;
+  for (const QSize tam : {QSize(1024, 768), QSize(1900, 1000)}) {
+    ventana->resize(tam);
+    QApplication::processEvents();
+    T().MostrarStatusBar(false);
+    const vista::Disposicion& d = ventana->vista()->disposicion();
+    // The pixel height of a height in twips, unrounded.
+    const double origen = -d.ATwipsY(0) * d.Escala();
+    auto y = [&](double twips) { return origen + twips * d.Escala(); };
+    auto mueve = [&](double y, double x) {
+      QMouseEvent e(QEvent::MouseMove, QPointF(x, y), fondo->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(fondo, &e);
+    };
+    const double x = d.Punto(600, 0).x();  // left of the human's hand, right of nothing
+    const double arriba = y(8054.75), abajo = y(8055.25);
+    const struct { double y; bool visible; } kCasos[] = {
+        {arriba, false}, {abajo, true}, {y(8300), true}, {arriba, false}, {2, false}, {abajo, true}};
+    for (const auto& c : kCasos) {
+      mueve(c.y, x);
+      EXPECT_EQ(T().StatusBarVisible(), c.visible) << tam.width() << " " << d.ATwipsY(c.y);
+      EXPECT_EQ(ventana->StatusBar1()->isVisible(), c.visible) << tam.width() << " " << c.y;
+    }
+    // Over a control nothing changes: here the human's first card.
+    const int xCarta = Carta(Humano(0))->geometry().center().x();
+    mueve(d.Punto(0, 8040).y(), xCarta);
+    EXPECT_TRUE(T().StatusBarVisible());
+    T().MostrarStatusBar(false);
+    mueve(d.Punto(0, 8100).y(), xCarta);
+    EXPECT_FALSE(T().StatusBarVisible());
   }
-  // Over a control nothing changes: here the human's first card.
-  const int xCarta = Carta(Humano(0))->geometry().center().x();
-  mueve(8040, xCarta);
-  EXPECT_TRUE(T().StatusBarVisible());
-  mueve(9000, 700);
-  T().MostrarStatusBar(false);
-  mueve(8100, xCarta);
-  EXPECT_FALSE(T().StatusBarVisible());
+}
+
+// Showing the status bar never moves the board: it lies over a strip the
+// board leaves free at the bottom, across the whole width.
+TEST_F(Raton, LaBarraDeEstadoNoMueveElTablero) {
+  ventana->resize(1200, 800);
+  QApplication::processEvents();
+  const QRect antes = Carta(Humano(0))->geometry();
+  T().MostrarStatusBar(true);
+  QApplication::processEvents();
+  EXPECT_EQ(Carta(Humano(0))->geometry(), antes);
+  const QRect barra = ventana->StatusBar1()->geometry();
+  EXPECT_EQ(barra.bottom(), ventana->fondo()->height() - 1);
+  EXPECT_EQ(barra.width(), ventana->fondo()->width());
+  EXPECT_GT(barra.top(), ventana->vista()->disposicion().Tablero().bottom());
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
+
+#include "barraherramientas.h"
+#include "comandos.h"
 
 #include "entorno.h"
 #include "teclas.h"
@@ -147,6 +152,124 @@ TEST_F(Teclado, UnCuadroModalSeQuedaConSusTeclas) {
   caja.hide();
   Tecla(Qt::Key_1, kNada, "1");
   EXPECT_EQ(T().Marca(Humano(0)), 1);
+}
+
+// With Alt held a key belongs to the menus (their access keys): no card is
+// selected or played, whatever the letter.
+TEST_F(Teclado, AltMasUnaTeclaNoLlegaAlJuego) {
+  Tecla(Qt::Key_A, kAlt, "a");
+  Tecla(Qt::Key_1, kAlt, "1");
+  Tecla(Qt::Key_Exclam, kAlt | kShift, "!");
+  Tecla(Qt::Key_L, kAlt, "l");
+  EXPECT_EQ(T().Marca(Mesa(0)), 0);
+  EXPECT_EQ(T().Marca(Humano(0)), 0);
+  EXPECT_TRUE(T().Visible(Humano(0)));
+  EXPECT_TRUE(io.cajas.empty());  // "L" would have asked for a total of 15
+}
+
+// The keys of a desktop program, typed as the platform delivers them.
+class Atajos : public Teclado {
+ protected:
+  void SetUp() override {
+    Teclado::SetUp();
+    Pon(Mesa(1), Basto(2));
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+  }
+  void Pulsa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(ventana->windowHandle(), k, m);
+    QApplication::processEvents();
+  }
+};
+
+// Escape lets go of every selected card through the same check a click
+// makes: marks, raised places and the total all go back.
+TEST_F(Atajos, EscapeSueltaLaSeleccion) {
+  Tecla(Qt::Key_1, kNada, "1");
+  Tecla(Qt::Key_A, kNada, "a");
+  Tecla(Qt::Key_S, kNada, "s");
+  ASSERT_EQ(juego->Suma(), 7 + 5 + 2);
+  Pulsa(Qt::Key_Escape);
+  for (Ranura r : {Humano(0), Mesa(0), Mesa(1)}) {
+    EXPECT_EQ(T().Marca(r), 0);
+    EXPECT_EQ(T().Top(r), Tablero::TopReposo(r.fila));
+  }
+  EXPECT_EQ(juego->Suma(), 0);
+  EXPECT_EQ(T().SumandoLbl().Tag, "0");
+  EXPECT_TRUE(io.cajas.empty());
+  // Nothing selected: Escape changes nothing.
+  Pulsa(Qt::Key_Escape);
+  EXPECT_EQ(juego->Suma(), 0);
+}
+
+// Ctrl+S saves, even though S alone selects the second table card.
+TEST_F(Atajos, ControlSGuardaSinTocarLaMesa) {
+  int pedidos = 0;
+  ventana->comandos().servicios().archivoGuardar = [&pedidos] {
+    ++pedidos;
+    return QString();
+  };
+  Pulsa(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(pedidos, 1);
+  EXPECT_EQ(T().Marca(Mesa(1)), 0);
+}
+
+// Ctrl+N is the menu's "Nuevo": a new match at once, without a question.
+TEST_F(Atajos, ControlNEmpiezaSinPreguntar) {
+  juego->naipe().aPuntajecpu(9);
+  Pulsa(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(juego->naipe().Puntajecpu(), 0);
+  EXPECT_TRUE(io.cajas.empty());
+}
+
+// Ctrl+O asks as the menu's "Abrir" does; F1 opens the help.
+TEST_F(Atajos, ControlOPreguntaYF1AbreLaAyuda) {
+  io.respuestas = {Respuesta::No};
+  Pulsa(Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(io.cajas.size(), 1u);
+  EXPECT_EQ(io.cajas[0].texto, msg::kTerminaJuego);
+  int ayudas = 0;
+  ventana->comandos().servicios().ayuda = [&ayudas] { ++ayudas; };
+  Pulsa(Qt::Key_F1);
+  EXPECT_EQ(ayudas, 1);
+}
+
+// Ctrl+Q is the menu's "Salir": the window closes, nothing is asked or
+// saved (the farewell follows once the window is gone).
+TEST_F(Atajos, ControlQCierraComoElMenu) {
+  QSignalSpy cerrada(ventana.get(), &vista::VentanaPlaying::cerrada);
+  bool guardado = false;
+  ventana->comandos().servicios().saveProperty = [&guardado] { return guardado = true; };
+  Pulsa(Qt::Key_Q, Qt::ControlModifier);
+  QTRY_COMPARE(cerrada.count(), 1);
+  EXPECT_FALSE(guardado);
+  EXPECT_TRUE(io.cajas.empty());
+}
+
+// Space and Return meant for the board never press a toolbar button: the
+// buttons take no focus, neither by Tab nor by a click, so those keys never
+// reach them.
+TEST_F(Atajos, EspacioYEnterNoPulsanLaBarra) {
+  QStringList pulsados;
+  QObject::connect(ventana->Toolbar1(), &vista::BarraHerramientas::boton, [&](const QString& c) { pulsados << c; });
+  QToolButton* nuevo = ventana->Toolbar1()->Boton("Nuevo");
+  // A click presses the button without giving it the focus ("Run" with no
+  // program chosen does nothing else).
+  QTest::mouseClick(ventana->Toolbar1()->Boton("Run"), Qt::LeftButton);
+  EXPECT_EQ(pulsados, QStringList{QStringLiteral("Run")});
+  EXPECT_FALSE(ventana->Toolbar1()->Boton("Run")->hasFocus());
+  EXPECT_FALSE(nuevo->hasFocus());
+  pulsados.clear();
+  for (int i = 0; i < 8; ++i) {
+    Pulsa(Qt::Key_Tab);
+    QWidget* foco = QApplication::focusWidget();
+    EXPECT_TRUE(foco == nullptr || !ventana->Toolbar1()->isAncestorOf(foco))
+        << foco->objectName().toStdString();
+    Pulsa(Qt::Key_Return);
+    Pulsa(Qt::Key_Enter);
+  }
+  Pulsa(Qt::Key_Space);
+  EXPECT_TRUE(pulsados.isEmpty()) << pulsados.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace

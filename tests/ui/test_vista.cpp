@@ -51,13 +51,23 @@ TEST_F(Vista, MostrarYOcultarCadaFila) {
   }
 }
 
+// A raised card stands 360 twips higher than at rest, at the board's scale;
+// table tops count from the table area, hand tops from the board.
 TEST_F(Vista, AlturaSegunElTop) {
-  const struct { Ranura r; int top; int y; } kCasos[] = {
-      {Humano(0), top::kHumanoAlzada, 400}, {Humano(0), top::kHumanoReposo, 424},
-      {Mesa(4), top::kMesaAlzada, 0},       {Mesa(4), top::kMesaReposo, 24}};
-  for (const auto& c : kCasos) {
-    t.PonerTop(c.r, c.top);
-    EXPECT_EQ(C(c.r)->y(), c.y) << c.top;
+  for (const QSize tam : {QSize(640, 480), QSize(1900, 1000)}) {
+    fondo.resize(tam);
+    v.Reubica();  // a hidden widget is told of its new size only when shown
+    const vista::Disposicion& d = v.disposicion();
+    const struct { Ranura r; int top; int y; } kCasos[] = {
+        {Humano(0), top::kHumanoAlzada, d.Punto(0, 6000).y()},
+        {Humano(0), top::kHumanoReposo, d.Punto(0, 6360).y()},
+        {Mesa(4), top::kMesaAlzada, d.Punto(0, 3000).y() - d.Punto(0, 3000).y()},
+        {Mesa(4), top::kMesaReposo, d.Punto(0, 3360).y() - d.Punto(0, 3000).y()}};
+    for (const auto& c : kCasos) {
+      t.PonerTop(c.r, c.top);
+      EXPECT_EQ(C(c.r)->y(), c.y) << c.top << " at " << tam.width();
+    }
+    EXPECT_NEAR(C(Mesa(4))->y(), d.Largo(360), 1);
   }
 }
 
@@ -205,7 +215,8 @@ TEST_F(Vista, MesaCrecidaCabeEnElMarco) {
       EXPECT_EQ(c->parentWidget(), v.Frame1());
       EXPECT_TRUE(v.Frame1()->rect().contains(c->geometry())) << n << " " << j;
       if (j > 0) {
-        EXPECT_GE(c->x() - anterior, 16) << n << " " << j;
+        // The earlier card's corner index stays in sight.
+        EXPECT_GE(c->x() - anterior, c->width() / 6) << n << " " << j;
         // The later card is drawn over the earlier one.
         const auto& hijos = v.Frame1()->children();
         EXPECT_GT(hijos.indexOf(c), hijos.indexOf(C(Mesa(j - 1))));
@@ -217,7 +228,9 @@ TEST_F(Vista, MesaCrecidaCabeEnElMarco) {
   for (int j = 8; j < 19; ++j) t.Mostrar(Mesa(j), false);
   t.RecortaMesa();
   EXPECT_EQ(v.CantMesa(), 8);
-  EXPECT_EQ(C(Mesa(7))->x(), 8 + 88 * 7);
+  // Back to eight, the cards take their own places again, 1320 twips apart.
+  const vista::Disposicion& d = v.disposicion();
+  EXPECT_EQ(C(Mesa(7))->x(), d.Punto(480 + 120 + 1320 * 7, 0).x() - d.Punto(480, 0).x());
 }
 
 // What a screen reader reads, element by element, after each change. (Qt
@@ -329,8 +342,46 @@ TEST_F(Vista, LaCaraBajoElReversoSeLeeAlDescubrirla) {
   const QImage pintada = fondo.grab().toImage();
   vista::CacheImagenes::Espera();
   EXPECT_EQ(vista::CacheImagenes::Lecturas() - antes, tapada + 1);
-  const QPoint centro = C(Cpu(0))->geometry().center();
+  const QPoint centro = C(Cpu(0))->geometry().center() * pintada.devicePixelRatio();
   EXPECT_EQ(pintada.pixelColor(centro), QColor(10, 200, 30));
+}
+
+// The program's own pictures are drawn from the drawing beside them at the
+// exact size and density asked for; a drawing beside a picture elsewhere is
+// not trusted, and that picture is read as it is.
+TEST(CacheImagenes, LosDibujosPropiosSeDibujanAlTamanioExacto) {
+  QTemporaryDir propia, otra;
+  const QByteArray svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"30\" viewBox=\"0 0 20 30\">"
+      "<rect x=\"0\" y=\"0\" width=\"20\" height=\"30\" fill=\"#d01010\"/></svg>";
+  for (const QTemporaryDir* d : {&propia, &otra}) {
+    QFile png(d->filePath("cara.png"));
+    ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+    png.write("not a picture at all");
+    png.close();
+    QFile dibujo(d->filePath("cara.svg"));
+    ASSERT_TRUE(dibujo.open(QIODevice::WriteOnly));
+    dibujo.write(svg);
+  }
+  vista::CacheImagenes::Vacia();
+  vista::CacheImagenes::PonerCarpetaPropia(propia.path());
+  EXPECT_EQ(vista::CacheImagenes::Dibujo(propia.filePath("cara.png")), propia.filePath("cara.svg"));
+  EXPECT_EQ(vista::CacheImagenes::Dibujo(otra.filePath("cara.png")), QString());
+  EXPECT_EQ(vista::CacheImagenes::Dibujo(propia.filePath("nada.png")), QString());
+  for (const qreal dpr : {1.0, 1.5, 2.0}) {
+    const QPixmap pm = vista::CacheImagenes::Imagen(propia.filePath("cara.png"), QSize(37, 51), dpr);
+    ASSERT_FALSE(pm.isNull()) << dpr;
+    EXPECT_EQ(pm.size(), QSize(37, 51) * dpr) << dpr;
+    EXPECT_DOUBLE_EQ(pm.devicePixelRatio(), dpr);
+    EXPECT_EQ(pm.toImage().pixelColor(pm.width() / 2, pm.height() / 2), QColor(0xd0, 0x10, 0x10));
+  }
+  // Read ahead on the worker, the same drawing.
+  vista::CacheImagenes::Anticipa(propia.filePath("cara.png"), QSize(90, 120), 1.0);
+  vista::CacheImagenes::Espera();
+  EXPECT_EQ(vista::CacheImagenes::Imagen(propia.filePath("cara.png"), QSize(90, 120), 1.0).size(), QSize(90, 120));
+  EXPECT_TRUE(vista::CacheImagenes::Imagen(otra.filePath("cara.png"), QSize(37, 51), 1.0).isNull());
+  vista::CacheImagenes::PonerCarpetaPropia(QString());
+  vista::CacheImagenes::Vacia();
 }
 
 TEST(CartaPlana, NombresDeLasCartas) {

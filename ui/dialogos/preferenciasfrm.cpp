@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -103,6 +104,8 @@ preferenciasfrm::preferenciasfrm(Playing& juego, Propiedades& prop, QWidget* par
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   cmdOK_->setGeometry(RectTw(3690, 4455, 1095, 375));
   connect(cmdOK_, &QPushButton::clicked, this, &preferenciasfrm::Aceptar);
+  // Return accepts wherever the focus is; it never brings back the defaults.
+  cmdOK_->setDefault(true);
 
   cmdCancel_ = new QPushButton(QStringLiteral("Cancelar"), this);
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
@@ -144,6 +147,11 @@ void preferenciasfrm::ArmaPagina(QWidget* pagina) {
   Label8_ = Pulsable(QStringLiteral("Label8"), Frame2, RectTw(120, 960, 2415, 255),
                      QStringLiteral("Reverso de las cartas"));
   Label8_->setText(QStringLiteral("Click aqui"));
+  reversoimg_ = new QLabel(Frame2);
+  reversoimg_->setObjectName(QStringLiteral("reversoimg"));
+  reversoimg_->setGeometry(RectTw(1080, 1320, 495, 750));
+  reversoimg_->setAlignment(Qt::AlignCenter);
+  reversoimg_->setAccessibleName(QStringLiteral("Vista del reverso"));
 
   Frame3_ = Marco(QStringLiteral("Aplicacion de fondo"), QStringLiteral("Frame3"), pagina,
                   RectTw(60, 2400, 5415, 615));
@@ -162,6 +170,7 @@ void preferenciasfrm::ArmaPagina(QWidget* pagina) {
   Command1_ = new QPushButton(QStringLiteral("Default"), pagina);
   Command1_->setObjectName(QStringLiteral("Command1"));
   Command1_->setGeometry(RectTw(60, 3120, 1215, 495));
+  Command1_->setAutoDefault(false);
   connect(Command1_, &QPushButton::clicked, this, &preferenciasfrm::Default);
 
   // The player's own settings, beside "Default" and under the frames.
@@ -225,6 +234,25 @@ void preferenciasfrm::ValoresActuales() {
   PintaMuestra(Label6_, fondoRect_);
   reverso_ = RutaQt(t.ReversoTag());
   PonRuta(Label8_, reverso_);
+  MuestraReverso();
+}
+
+// The back as the next match will load it: the chosen picture, or the
+// program's "dibujo.jpg" when none is chosen or it cannot be read.
+void preferenciasfrm::MuestraReverso() {
+  const QString porDefecto = QString::fromStdString(UnirRuta(juego_.Carpeta(), "dibujo.jpg"));
+  QImage img;
+  if (!reverso_.isEmpty()) img.load(reverso_);
+  if (img.isNull()) img.load(porDefecto);
+  const qreal dpr = reversoimg_->devicePixelRatioF();
+  if (img.isNull()) {
+    reversoimg_->setPixmap(QPixmap());
+    return;
+  }
+  QPixmap pm = QPixmap::fromImage(
+      img.scaled(reversoimg_->size() * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  pm.setDevicePixelRatio(dpr);
+  reversoimg_->setPixmap(pm);
 }
 
 void preferenciasfrm::PintaMuestra(QLabel* muestra, Color valor) {
@@ -271,6 +299,7 @@ void preferenciasfrm::EligeReverso() {
   if (ruta.isEmpty()) return;
   reverso_ = ruta;
   PonRuta(Label8_, reverso_);
+  MuestraReverso();
   juego_.io().MsgBox(kAvisoReverso.toStdString(), Botones::Aceptar, Icono::Ninguno, "");
 }
 

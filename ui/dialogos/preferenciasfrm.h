@@ -76,6 +76,7 @@ class preferenciasfrm : public QDialog {
   void SiguientePestana();
   void PintaMuestra(QLabel* muestra, Color valor);
   void PonRuta(QLabel* etiqueta, const QString& ruta);
+  void MuestraReverso();
 
   Playing& juego_;
   Propiedades& prop_;
@@ -93,6 +94,7 @@ class preferenciasfrm : public QDialog {
   QLabel* Label6_ = nullptr;
   QLabel* Label5_ = nullptr;
   QLabel* Label8_ = nullptr;
+  QLabel* reversoimg_ = nullptr;  // the chosen back, as it will look
   QPushButton* Command1_ = nullptr;
   QPushButton* cmdOK_ = nullptr;
   QPushButton* cmdCancel_ = nullptr;
