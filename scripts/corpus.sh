@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Recorded sessions of quelva-replay: scripts that play whole matches as
+# Recorded games of quelva-replay: scripts that play whole matches as
 # people do, and the transcripts the game printed for them. A change that
 # must not alter what a player sees is checked by replaying every script and
 # requiring the same transcript, line for line.
