@@ -45,6 +45,8 @@ QString BarraEstado::TextoNumeroPartida(int numero) {
 void BarraEstado::PonerNumeroPartida(int numero) {
   paneles_[1]->setText(TextoNumeroPartida(numero));
   paneles_[1]->setAccessibleName(paneles_[1]->text());
+}
+
 void BarraEstado::Tictac() {
   // Only while the bar is in sight: a hidden clock that kept changing would be
   // announced to a screen reader again and again.
