@@ -1,6 +1,7 @@
 // The game program: one main window over the game, started from the folder
 // that holds the program and its data files.
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <cstdlib>
 
