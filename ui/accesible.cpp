@@ -22,7 +22,7 @@ class CartaAccesible : public QAccessibleWidget {
   CartaWidget* Carta() const { return static_cast<CartaWidget*>(widget()); }
 
   QString text(QAccessible::Text t) const override {
-    if (!Carta()->isVisible() && (t == QAccessible::Name || t == QAccessible::Description)) return {};
+    if (Carta()->isHidden() && (t == QAccessible::Name || t == QAccessible::Description)) return {};
     return QAccessibleWidget::text(t);
   }
 

@@ -105,10 +105,12 @@ QImage Decodifica(const QString& ruta, const QString& svg, QSize tam, qreal dpr)
     ++gLecturas;
     img = LeeImagen(ruta);
   } else {
+    // A picture that cannot be read may still have our drawing beside it.
     const std::string bytes = RutaBytes(ruta);
-    if (!ImagenCargable(bytes)) return {};
-    ++gLecturas;
-    img = LeeImagenArchivo(bytes);
+    if (ImagenCargable(bytes)) {
+      ++gLecturas;
+      img = LeeImagenArchivo(bytes);
+    }
   }
   if (!svg.isEmpty() &&
       (img.isNull() || destino.width() > img.width() || destino.height() > img.height())) {

@@ -385,6 +385,10 @@ TEST_F(Ventana, ColoresDeVentanaSinCajasVerdesYBarraLegible) {
     const QImage pintado = ventana->fondo()->grab().toImage();
     for (QLabel* l : ventana->fondo()->findChildren<QLabel*>()) {
       if (ventana->StatusBar1()->isAncestorOf(l) || !l->isVisible()) continue;
+      // The lines of the side column's panels stand on their panel's own ground.
+      if (l->parentWidget() != ventana->fondo() && l->parentWidget()->parentWidget() == ventana->fondo() &&
+          l->parentWidget()->inherits("quelva::vista::UltimaJugada"))
+        continue;
       const QPoint esquina = l->mapTo(ventana->fondo(), QPoint(l->width() - 1, l->height() - 1)) *
                              ventana->fondo()->devicePixelRatioF();
       if (l->objectName() == QLatin1String("SumandoLbl")) {

@@ -147,7 +147,7 @@ void preferenciasfrm::ArmaPagina(QWidget* pagina) {
   Label8_ = Pulsable(QStringLiteral("Label8"), Frame2, RectTw(120, 960, 2415, 255),
                      QStringLiteral("Reverso de las cartas"));
   Label8_->setText(QStringLiteral("Click aqui"));
-  reversoimg_ = new QLabel(Frame2);
+  reversoimg_ = new EtiquetaPlana(Frame2);
   reversoimg_->setObjectName(QStringLiteral("reversoimg"));
   reversoimg_->setGeometry(RectTw(1080, 1320, 495, 750));
   reversoimg_->setAlignment(Qt::AlignCenter);
