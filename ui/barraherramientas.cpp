@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QToolButton>
+#include <iterator>
 
 #include "lectorimagen.h"
 #include "medidas.h"
@@ -16,15 +17,23 @@ struct DefBoton {
   const char* tip;
   const char* imagen;
   const char* descripcion;
+  const char* texto = nullptr;  // the caption, when it is not the key
 };
 
 constexpr DefBoton kBotones[] = {
     {"Nuevo", "Nuevo Juego", "nuevo.png", "Empieza un juego nuevo"},
     {"Run", "", "run.png", "Inicia la aplicacion de fondo"},
     {"Salir", "Salir del Juego", "salir.png", "Guarda las preferencias y sale"},
+    {"PorQue", "¿Por qué? (F2)", "porque.png",
+     "Dice en una frase qué hizo la computadora en su última jugada y por qué", "¿Por qué?"},
 };
 
 constexpr int kLado = 48;
+// Each button's width, and the toolbar's right edge: a button more widens
+// the toolbar to the left.
+constexpr int kAnchoBoton = 825;
+constexpr int kDerecha = 9120 + 2595;
+constexpr int kAncho = 2595 + kAnchoBoton * (static_cast<int>(std::size(kBotones)) - 3);
 
 }  // namespace
 
@@ -44,7 +53,7 @@ BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Toolbar1"));
   setFrameShape(QFrame::StyledPanel);
   setFrameShadow(QFrame::Raised);
-  setGeometry(RectTw(9120, 120, 2595, 1110));
+  setGeometry(RectTw(kDerecha - kAncho, 120, kAncho, 1110));
   auto* fila = new QHBoxLayout(this);
   fila->setContentsMargins(2, 2, 2, 2);
   fila->setSpacing(0);
@@ -56,11 +65,12 @@ BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent) {
     auto* btn = new QToolButton(this);
     const QString clave = QString::fromLatin1(b.clave);
     btn->setObjectName(clave);
-    btn->setText(clave);
+    btn->setText(b.texto ? QString::fromUtf8(b.texto) : clave);
+    btn->setAccessibleName(btn->text());
     btn->setIcon(Icono(clave));
     btn->setIconSize(QSize(kLado, kLado));
     btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btn->setFixedSize(Tw(825), Tw(1020));
+    btn->setFixedSize(Tw(kAnchoBoton), Tw(1020));
     btn->setToolTip(QString::fromUtf8(b.tip));
     btn->setAccessibleDescription(QString::fromUtf8(b.descripcion));
     btn->setAutoRaise(true);

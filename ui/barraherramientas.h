@@ -1,5 +1,5 @@
-// Toolbar1: the free-standing toolbar of three buttons at the top right of
-// the board. A click reports the button's key ("Nuevo", "Run", "Salir").
+// Toolbar1: the free-standing toolbar at the top right of the board. A click
+// reports the button's key ("Nuevo", "Run", "Salir", "PorQue").
 #pragma once
 
 #include <QIcon>

@@ -22,6 +22,7 @@ inline constexpr const char* kTerminaAplicacion =
 inline constexpr const char* kNickName = "Ingrese su Nick Name";
 inline constexpr const char* kNombrePorDefecto = "Humano";
 inline constexpr const char* kChau = "CHAU!";
+inline constexpr const char* kTituloPorQue = "¿Por qué?";
 }  // namespace msg
 
 namespace vista {
@@ -59,6 +60,8 @@ class Comandos {
   // Ayuda
   void Contenidos();
   void AcercaDe();
+  // "¿Por qué?": the computer's last move and its reason, in a box.
+  void PorQue();
   // Toolbar1, by the key of the clicked button.
   void BotonBarra(const QString& clave);
   // The last word when the main window goes away.

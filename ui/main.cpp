@@ -3,7 +3,9 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <random>
 
+#include "ajustes.h"
 #include "arranque.h"
 #include "azar.h"
 #include "barraherramientas.h"
@@ -51,9 +53,17 @@ int main(int argc, char* argv[]) {
   s.saveProperty = [&propiedades] { return propiedades.SaveProperty(); };
   s.cargarJuego = [&partida](const std::string& f) { return partida.CargarJuego(f); };
   s.guardaJuego = [&partida](const std::string& f) { return partida.GuardaJuego(f); };
+  std::random_device semillas;
+  auto semilla = [&semillas] { return (std::uint64_t{semillas()} << 32) | semillas(); };
+  quelva::vista::Ajustes ajustes = quelva::vista::Ajustes::Lee();
+  ventana.AplicaNivel(ajustes.nivel, semilla());
   s.preferencias = [&] {
     quelva::preferenciasfrm dlg(juego, propiedades, &ventana);
-    dlg.exec();
+    dlg.PonerNivel(ajustes.nivel);
+    if (dlg.exec() != QDialog::Accepted || dlg.Nivel() == ajustes.nivel) return;
+    ajustes.nivel = dlg.Nivel();
+    ajustes.Guarda();
+    ventana.AplicaNivel(ajustes.nivel, semilla());
   };
 
   // The load handler: the card index, both records and the first deal; when

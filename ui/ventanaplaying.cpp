@@ -1,7 +1,9 @@
 #include "ventanaplaying.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -15,6 +17,7 @@
 #include "fondo.h"
 #include "lienzo.h"
 #include "medidas.h"
+#include "porque.h"
 #include "qtinteraccion.h"
 #include "ruta.h"
 #include "textoplano.h"
@@ -82,6 +85,15 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
     caja.exec();
   };
   if (qtio_) qtio_->PonerVentana(this);
+
+  // "¿Por qué?" from the keyboard, wherever the focus is in the window.
+  auto* porQue = new QAction(QStringLiteral("¿Por qué?"), this);
+  porQue->setObjectName(QStringLiteral("porqueAccion"));
+  porQue->setShortcut(QKeySequence(Qt::Key_F2));
+  porQue->setShortcutContext(Qt::WindowShortcut);
+  addAction(porQue);
+  connect(porQue, &QAction::triggered, this, [this] { Ejecuta([this] { comandos_.PorQue(); }); });
+  AplicaNivel(niveles::Nombre::Clasico, 0);
 
   filtro_ = new FiltroTeclas([this](int k, int m) { Tecla(k, m); }, this);
   windowHandle()->installEventFilter(filtro_);
@@ -159,6 +171,13 @@ void VentanaPlaying::Levantar() {
 
 void VentanaPlaying::PunteroEn(double yTwips) {
   juego_.tablero().MostrarStatusBar(yTwips >= kUmbralBarraEstado);
+}
+
+void VentanaPlaying::AplicaNivel(niveles::Nombre n, std::uint64_t semilla) {
+  juego_.PonerNivel(n == niveles::Nombre::Clasico ? nullptr : niveles::CreaNivel(n, semilla));
+  QLabel* panel = statusBar_->Panel(2);
+  panel->setText(QString::fromStdString(PanelNivel(n)));
+  panel->setAccessibleName(panel->text());
 }
 
 void VentanaPlaying::MuestraMaximizada() {

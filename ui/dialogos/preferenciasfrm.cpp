@@ -1,6 +1,7 @@
 #include "preferenciasfrm.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "colores.h"
 #include "fuentes.h"
@@ -94,6 +96,11 @@ preferenciasfrm::preferenciasfrm(Playing& juego, Propiedades& prop, QWidget* par
   tbsOptions_->setTabToolTip(0, QStringLiteral("Opciones de escritorio"));
   tbsOptions_->installEventFilter(this);
   ArmaPagina(pagina);
+  auto* paginaJuego = new QWidget;
+  paginaJuego->setObjectName(QStringLiteral("picOptions1"));
+  tbsOptions_->addTab(paginaJuego, QStringLiteral("Juego"));
+  tbsOptions_->setTabToolTip(1, QStringLiteral("Opciones de juego"));
+  ArmaPaginaJuego(paginaJuego);
 
   cmdOK_ = new QPushButton(QStringLiteral("Aceptar"), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
@@ -160,6 +167,29 @@ void preferenciasfrm::ArmaPagina(QWidget* pagina) {
   Command1_->setGeometry(RectTw(60, 3120, 1215, 495));
   connect(Command1_, &QPushButton::clicked, this, &preferenciasfrm::Default);
 }
+
+void preferenciasfrm::ArmaPaginaJuego(QWidget* pagina) {
+  auto* marco = Marco(QStringLiteral("Computadora"), QStringLiteral("Frame4"), pagina,
+                      RectTw(120, 120, 5415, 1095));
+  auto* etiqueta = Texto(QStringLiteral("Nivel de la computadora"), QStringLiteral("Label10"),
+                         marco, 240, 480);
+  cboNivel_ = new QComboBox(marco);
+  cboNivel_->setObjectName(QStringLiteral("cboNivel"));
+  cboNivel_->setGeometry(RectTw(2760, 420, 2415, 375));
+  // In the order of the levels' names, so the index is the level.
+  for (const char* n : {"Clásico", "Intermedio", "Experto"}) cboNivel_->addItem(QString::fromUtf8(n));
+  const QString cuando = QStringLiteral("Se aplica desde la próxima jugada de la computadora");
+  cboNivel_->setToolTip(cuando);
+  cboNivel_->setAccessibleName(etiqueta->text());
+  cboNivel_->setAccessibleDescription(cuando);
+  etiqueta->setBuddy(cboNivel_);
+}
+
+niveles::Nombre preferenciasfrm::Nivel() const {
+  return static_cast<niveles::Nombre>(std::max(0, cboNivel_->currentIndex()));
+}
+
+void preferenciasfrm::PonerNivel(niveles::Nombre n) { cboNivel_->setCurrentIndex(static_cast<int>(n)); }
 
 bool preferenciasfrm::eventFilter(QObject* obj, QEvent* ev) {
   if (obj == tbsOptions_) {
