@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QToolButton>
-#include <iterator>
 
 #include "lectorimagen.h"
 #include "medidas.h"
@@ -18,6 +17,7 @@ struct DefBoton {
   const char* imagen;
   const char* descripcion;
   const char* texto = nullptr;  // the caption, when it is not the key
+  int ancho = 825;              // twips
 };
 
 constexpr DefBoton kBotones[] = {
@@ -25,15 +25,19 @@ constexpr DefBoton kBotones[] = {
     {"Run", "", "run.png", "Inicia la aplicacion de fondo"},
     {"Salir", "Salir del Juego", "salir.png", "Guarda las preferencias y sale"},
     {"PorQue", "¿Por qué? (F2)", "porque.png",
-     "Dice en una frase qué hizo la computadora en su última jugada y por qué", "¿Por qué?"},
+     "Dice en una frase qué hizo la computadora en su última jugada y por qué", "¿Por qué?", 1095},
 };
 
 constexpr int kLado = 48;
-// Each button's width, and the toolbar's right edge: a button more widens
-// the toolbar to the left.
-constexpr int kAnchoBoton = 825;
+// The toolbar's right edge stays where the three first buttons put it: a
+// button more widens it to the left.
 constexpr int kDerecha = 9120 + 2595;
-constexpr int kAncho = 2595 + kAnchoBoton * (static_cast<int>(std::size(kBotones)) - 3);
+constexpr int Ancho() {
+  int a = 2595 - 3 * 825;  // the frame's own margins
+  for (const auto& b : kBotones) a += b.ancho;
+  return a;
+}
+constexpr int kAncho = Ancho();
 
 }  // namespace
 
@@ -70,7 +74,7 @@ BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent) {
     btn->setIcon(Icono(clave));
     btn->setIconSize(QSize(kLado, kLado));
     btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btn->setFixedSize(Tw(kAnchoBoton), Tw(1020));
+    btn->setFixedSize(Tw(b.ancho), Tw(1020));
     btn->setToolTip(QString::fromUtf8(b.tip));
     btn->setAccessibleDescription(QString::fromUtf8(b.descripcion));
     btn->setAutoRaise(true);

@@ -178,6 +178,11 @@ void VentanaPlaying::AplicaNivel(niveles::Nombre n, std::uint64_t semilla) {
   QLabel* panel = statusBar_->Panel(2);
   panel->setText(QString::fromStdString(PanelNivel(n)));
   panel->setAccessibleName(panel->text());
+  // The panel keeps its width unless a level's name would be cut.
+  const QMargins m = panel->contentsMargins();
+  const int necesario = panel->fontMetrics().horizontalAdvance(panel->text()) + m.left() + m.right() +
+                        2 * panel->frameWidth();
+  if (necesario > panel->width()) panel->setFixedWidth(necesario);
 }
 
 void VentanaPlaying::MuestraMaximizada() {
