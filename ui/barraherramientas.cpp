@@ -29,9 +29,8 @@ constexpr DefBoton kBotones[] = {
 };
 
 constexpr int kLado = 48;
-// The toolbar's right edge stays where the three first buttons put it: a
-// button more widens it to the left.
-constexpr int kDerecha = 9120 + 2595;
+// The three first buttons stay where they always were: a button more widens
+// the toolbar to the right.
 constexpr int Ancho() {
   int a = 2595 - 3 * 825;  // the frame's own margins
   for (const auto& b : kBotones) a += b.ancho;
@@ -57,7 +56,7 @@ BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Toolbar1"));
   setFrameShape(QFrame::StyledPanel);
   setFrameShadow(QFrame::Raised);
-  setGeometry(RectTw(kDerecha - kAncho, 120, kAncho, 1110));
+  setGeometry(RectTw(9120, 120, kAncho, 1110));
   auto* fila = new QHBoxLayout(this);
   fila->setContentsMargins(2, 2, 2, 2);
   fila->setSpacing(0);

@@ -40,7 +40,8 @@ const Lugar kLugares[] = {
     {"fondop1img(0)", {240, 24, 96, 134}},
     {"fondop1img(1)", {344, 24, 96, 134}},
     {"fondop1img(2)", {448, 24, 96, 134}},
-    {"Toolbar1", {608, 8, 173, 74}},
+    // The three buttons' 173, and 73 for "¿Por qué?" after them.
+    {"Toolbar1", {608, 8, 173 + 73, 74}},
     {"Frame1", {32, 200, 721, 177}},
     {"mesaimg(0)", {32 + 8, 200 + 24, 80, 125}},
     {"mesaimg(3)", {32 + 272, 200 + 24, 80, 125}},
