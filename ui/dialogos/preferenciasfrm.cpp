@@ -96,11 +96,7 @@ preferenciasfrm::preferenciasfrm(Playing& juego, Propiedades& prop, QWidget* par
   tbsOptions_->setTabToolTip(0, QStringLiteral("Opciones de escritorio"));
   tbsOptions_->installEventFilter(this);
   ArmaPagina(pagina);
-  auto* paginaJuego = new QWidget;
-  paginaJuego->setObjectName(QStringLiteral("picOptions1"));
-  tbsOptions_->addTab(paginaJuego, QStringLiteral("Juego"));
-  tbsOptions_->setTabToolTip(1, QStringLiteral("Opciones de juego"));
-  ArmaPaginaJuego(paginaJuego);
+  ArmaNivel(pagina);
 
   cmdOK_ = new QPushButton(QStringLiteral("Aceptar"), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
@@ -168,14 +164,13 @@ void preferenciasfrm::ArmaPagina(QWidget* pagina) {
   connect(Command1_, &QPushButton::clicked, this, &preferenciasfrm::Default);
 }
 
-void preferenciasfrm::ArmaPaginaJuego(QWidget* pagina) {
-  auto* marco = Marco(QStringLiteral("Computadora"), QStringLiteral("Frame4"), pagina,
-                      RectTw(120, 120, 5415, 1095));
-  auto* etiqueta = Texto(QStringLiteral("Nivel de la computadora"), QStringLiteral("Label10"),
-                         marco, 240, 480);
-  cboNivel_ = new QComboBox(marco);
+void preferenciasfrm::ArmaNivel(QWidget* pagina) {
+  // Beside "Default", where the page has room; the other controls stay put.
+  auto* etiqueta = Texto(QStringLiteral("Nivel de la computadora"), QStringLiteral("Label10"), pagina,
+                         1440, 3240);
+  cboNivel_ = new QComboBox(pagina);
   cboNivel_->setObjectName(QStringLiteral("cboNivel"));
-  cboNivel_->setGeometry(RectTw(2760, 420, 2415, 375));
+  cboNivel_->setGeometry(RectTw(3360, 3180, 2115, 375));
   // In the order of the levels' names, so the index is the level.
   for (const char* n : {"Clásico", "Intermedio", "Experto"}) cboNivel_->addItem(QString::fromUtf8(n));
   const QString cuando = QStringLiteral("Se aplica desde la próxima jugada de la computadora");

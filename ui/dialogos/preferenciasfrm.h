@@ -1,5 +1,5 @@
 // "Opciones": the window and table colours, the card-back picture and the
-// background application; on a page of its own, the computer's level. The values being edited stay in the dialog until
+// background application, and the computer's level. The values being edited stay in the dialog until
 // "Aceptar" hands them to the board; "Default" is the exception, it loads
 // the defaults file straight into the game.
 #pragma once
@@ -52,7 +52,7 @@ class preferenciasfrm : public QDialog {
   Color FondoRect() const { return fondoRect_; }
   const QString& Aplicacion() const { return aplicacion_; }
   const QString& Reverso() const { return reverso_; }
-  // The computer's level as the "Juego" page shows it; the caller keeps it.
+  // The computer's level as the dialog shows it; the caller keeps it.
   niveles::Nombre Nivel() const;
   void PonerNivel(niveles::Nombre n);
 
@@ -61,7 +61,7 @@ class preferenciasfrm : public QDialog {
 
  private:
   void ArmaPagina(QWidget* pagina);
-  void ArmaPaginaJuego(QWidget* pagina);
+  void ArmaNivel(QWidget* pagina);
   void EligeColor(QLabel* muestra, Color& valor);
   void EligeAplicacion();
   void EligeReverso();
