@@ -61,6 +61,24 @@ void Cruz(QPainter& p) {
   }
 }
 
+void Pregunta(QPainter& p) {
+  QRadialGradient g(QPointF(19, 17), 28);
+  g.setColorAt(0, QColor(0x8c, 0xbc, 0xf4));
+  g.setColorAt(0.5, QColor(0x2a, 0x6c, 0xc8));
+  g.setColorAt(1, QColor(0x14, 0x3c, 0x86));
+  Pinta(p, Ovalo({24, 24}, 19, 19), g, QColor(0x0c, 0x28, 0x5e), 1.4);
+  QPainterPath gancho;
+  gancho.moveTo(17, 18.5);
+  gancho.cubicTo(17, 11, 31, 10, 31, 18);
+  gancho.cubicTo(31, 23, 24, 23.5, 24, 29);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(Qt::white, 4.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(gancho);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QPointF(24, 35.5), 2.8, 2.8);
+}
+
 // A card of the icon, 46 by 66 units around its centre, turned.
 void Naipe(QPainter& p, QPointF centro, double grados, bool oro) {
   p.save();
@@ -103,6 +121,7 @@ QImage PictureBoton(Boton boton, int lado) {
     case Boton::Nuevo: Anillo(p); break;
     case Boton::Run: Panel(p); break;
     case Boton::Salir: Cruz(p); break;
+    case Boton::PorQue: Pregunta(p); break;
   }
   p.end();
   return img.convertToFormat(QImage::Format_ARGB32);

@@ -6,11 +6,12 @@
 
 namespace quelva::arte {
 
-enum class Boton { Nuevo, Run, Salir };
+enum class Boton { Nuevo, Run, Salir, PorQue };
 
 // A toolbar picture `lado` pixels square with a transparent ground:
 // "Nuevo" a grey ring, "Run" a pale panel with two blue dots, "Salir" a
-// white cross on a dark orange square.
+// white cross on a dark orange square, "PorQue" a white question mark on a
+// blue disc.
 QImage PictureBoton(Boton boton, int lado);
 
 // The same picture as SVG text on a 48-unit square, for drawing it crisp at

@@ -166,6 +166,8 @@ void Playing::TurnoPc() {
     TurnoNivel();
     return;
   }
+  // Kept for the player who asks why; the move itself notes what it did.
+  ultimaJugadaPc_ = JugadaPc{niveles::Nombre::Clasico, {}, EstadoDe(*this), {}};
   const Busqueda b = quelva_->Turno() == 1 ? BuscaEnTablero(*this) : BuscaEnCifras(*this);
   bool encontrada = b.encontrada;
   int mano = b.mano;
@@ -179,6 +181,8 @@ void Playing::TurnoPc() {
 
   AlineaMesa();
 
+  ultimaJugadaPc_->razon.tipo =
+      encontrada ? niveles::Razon::Tipo::PrimeraToma : niveles::Razon::Tipo::UltimaCarta;
   if (encontrada) {
     tablero_.PonerCartel(msg::kMeLlevo);
     tablero_.MostrarReverso(mano, false);
@@ -193,7 +197,13 @@ void Playing::TurnoPc() {
 
 void Playing::TurnoNivel() {
   const reglas::Estado e = EstadoDe(*this);
-  niveles::Decision d = nivel_->Decide(reglas::VistaDe(e, reglas::Lado::Cpu, historia_));
+  // The search gets its own copy of the view: where the player's side runs
+  // it on another thread, nothing of the board is shared with it.
+  niveles::Nivel* nivel = nivel_.get();
+  niveles::Decision d = io_.Decide(
+      [nivel, v = reglas::VistaDe(e, reglas::Lado::Cpu, historia_)](std::stop_token parar) {
+        return nivel->Decide(v, parar);
+      });
   if (!reglas::EsLegal(e, reglas::Lado::Cpu, d.jugada)) {
     // A level gives a legal move; should one ever fail to, the game still
     // goes on with the first move the rules allow.
@@ -202,6 +212,7 @@ void Playing::TurnoNivel() {
     d.jugada = legales.front();
   }
   ultimaDecision_ = d;
+  ultimaJugadaPc_ = JugadaPc{nivel_->nombre(), d.razon, e, {}};
   const reglas::Jugada& j = d.jugada;
   // The same steps the classic search ends with: the cards selected and
   // raised, the card turned up, the pause, then the take or the drop.

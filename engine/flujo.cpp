@@ -25,6 +25,7 @@ void Playing::Reinicia() {
   Load();
   // What the fresh start played is not the hand the caller lays out next.
   historia_.clear();
+  ultimaJugadaPc_.reset();
 }
 
 void Playing::DefineRutaNaipe() { RutaNaipe_ = UnirRuta(carpeta_, "naipe.dat"); }
@@ -50,6 +51,7 @@ void Playing::SetnaipeOFatal() {
 
 void Playing::ResetGame() {
   historia_.clear();
+  ultimaJugadaPc_.reset();
   azar_.Randomize();
   naipe_->aLaMano(azar_.Rnd() < 0.5 ? 0 : 1);
   naipe_->aPrimermano(true);

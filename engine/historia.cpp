@@ -20,12 +20,17 @@ reglas::Cartas MesaDe(const Tablero& t) {
 
 }  // namespace
 
+void Playing::NotaJugadaPc(const reglas::JugadaVista& j) {
+  if (j.lado == reglas::Lado::Cpu && ultimaJugadaPc_) ultimaJugadaPc_->hecha = j;
+}
+
 void Playing::AnotaTirada(Ranura Source) {
   reglas::JugadaVista j;
   j.lado = Source.fila == Fila::Cpu ? reglas::Lado::Cpu : reglas::Lado::Humano;
   j.jugada = reglas::Tira(Source.pos);
   j.carta = CartaDe(tablero_.Img(Source));
   j.mesaAntes = MesaDe(tablero_);
+  NotaJugadaPc(j);
   historia_.push_back(j);
 }
 
@@ -53,6 +58,7 @@ void Playing::AnotaToma(Duenio codigo) {
   }
   j.mesaAntes = MesaDe(tablero_);
   j.quelva = !queda;
+  NotaJugadaPc(j);
   historia_.push_back(j);
 }
 

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <stop_token>
 #include <string>
 
 #include "classnaipe.h"
+#include "nivel.h"
 
 namespace quelva {
 
@@ -40,6 +43,12 @@ class Interaccion {
   // Ends the program at once. An implementation that returns (tests, the
   // replay driver) lets the engine unwind with ProgramaTerminado.
   virtual void TerminarPrograma() = 0;
+  // Runs a level's search for the computer's move and returns its decision.
+  // Here it runs at once; a window runs it off its own thread and keeps
+  // painting meanwhile, and asks it to stop when the window closes, so that
+  // it returns at once with the move it has.
+  using Busqueda = std::function<niveles::Decision(std::stop_token)>;
+  virtual niveles::Decision Decide(const Busqueda& busqueda) { return busqueda(std::stop_token{}); }
 };
 
 // Thrown by the engine after TerminarPrograma returns, so that nothing more

@@ -92,6 +92,16 @@ class Playing {
   niveles::Nivel* nivel() const { return nivel_.get(); }
   // What the level decided for the computer's last move.
   const std::optional<niveles::Decision>& UltimaDecision() const { return ultimaDecision_; }
+  // The computer's last move of the match, kept for the player who asks why:
+  // which level chose it and its reason, the match as the move found it and
+  // the move as it was made.
+  struct JugadaPc {
+    niveles::Nombre nivel = niveles::Nombre::Clasico;
+    niveles::Razon razon;
+    reglas::Estado antes;
+    reglas::JugadaVista hecha;
+  };
+  const std::optional<JugadaPc>& UltimaJugadaPc() const { return ultimaJugadaPc_; }
   // The moves of both sides in the hand under way, as both saw them.
   const reglas::Historia& historia() const { return historia_; }
 
@@ -142,6 +152,7 @@ class Playing {
   // hand slot, or the take the marked cards make for `codigo`.
   void AnotaTirada(Ranura Source);
   void AnotaToma(Duenio codigo);
+  void NotaJugadaPc(const reglas::JugadaVista& j);
   // AsignoANaipe with the owner's code where it has one, its text otherwise.
   void AsignoANaipe(int subind, Duenio codigo, const std::string& texto);
   // ImagenCargable for the card backs, remembered while the file stays the same.
@@ -169,6 +180,7 @@ class Playing {
   ReversoVisto reversoVisto_;
   std::unique_ptr<niveles::Nivel> nivel_;
   std::optional<niveles::Decision> ultimaDecision_;
+  std::optional<JugadaPc> ultimaJugadaPc_;
   reglas::Historia historia_;
 };
 

@@ -19,12 +19,16 @@
 //                    when PATH exists, the question whether to replace it
 //                    takes a queued answer (no: the dialog is cancelled)
 //   mark TEXT        prints "mark: TEXT", to find a place in the transcript
+//   level NAME [SEED]  the computer's level from here on: clasico (the game's
+//                    own search), intermedio or experto; SEED (0 when left
+//                    out) seeds the level's own random source
 //
 // Output is flushed after every command, so the driver can be fed through a
 // pipe.
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -89,6 +93,12 @@ int Ejecuta(std::istream& script, std::ostream& out, std::ostream& err) {
   InteraccionScript io(out);
   AzarScript azar;
   std::unique_ptr<Partida_> p;
+  // The level asked for, kept for every start that follows.
+  niveles::Nombre nivel = niveles::Nombre::Clasico;
+  std::uint64_t semillaNivel = 0;
+  auto aplicaNivel = [&] {
+    if (p) p->juego.PonerNivel(nivel == niveles::Nombre::Clasico ? nullptr : niveles::CreaNivel(nivel, semillaNivel));
+  };
   std::string linea;
   int numero = 0;
   try {
@@ -119,8 +129,30 @@ int Ejecuta(std::istream& script, std::ostream& out, std::ostream& err) {
         std::string a;
         in >> a;
         io.respuestas.push_back(a == "yes" ? Respuesta::Si : Respuesta::No);
+      } else if (cmd == "level") {
+        std::string nombre;
+        in >> nombre;
+        const std::pair<const char*, niveles::Nombre> kNiveles[] = {
+            {"clasico", niveles::Nombre::Clasico},
+            {"intermedio", niveles::Nombre::Intermedio},
+            {"experto", niveles::Nombre::Experto}};
+        bool conocido = false;
+        for (const auto& [texto, n] : kNiveles)
+          if (nombre == texto) {
+            nivel = n;
+            conocido = true;
+          }
+        unsigned long long semilla = 0;
+        std::string resto;
+        if (!conocido || ((in >> resto) && !(std::istringstream(resto) >> semilla))) {
+          err << "line " << numero << ": level needs clasico, intermedio or experto and an optional seed\n";
+          return 2;
+        }
+        semillaNivel = semilla;
+        aplicaNivel();
       } else if (cmd == "start") {
         p = std::make_unique<Partida_>(io, azar);
+        aplicaNivel();
         p->juego.Load();
       } else if (!p) {
         continue;  // nothing but the random source and answers before the start

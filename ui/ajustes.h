@@ -1,5 +1,6 @@
 // The player's settings that the properties file does not hold: whether the
-// informative boxes become notices on the board, and how cards move. Kept
+// informative boxes become notices on the board, how cards move, and the
+// computer's level. Kept
 // in the player's own settings (QSettings), apart from lastprop.dat, so they
 // survive a restart.
 #pragma once
@@ -7,6 +8,8 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+
+#include "nivel.h"
 
 class QSettings;
 
@@ -32,6 +35,9 @@ class Ajustes : public QObject {
   void PonerAnimaciones(Animaciones a);
   // How long a card takes to slide, in milliseconds; 0 without movement.
   int DuracionMs() const;
+  // The computer's level; Clásico plays the game's own search.
+  niveles::Nombre nivel() const { return nivel_; }
+  void PonerNivel(niveles::Nombre n);
 
   // The names under which the choice of movement is kept and offered.
   static QString Nombre(Animaciones a);
@@ -47,6 +53,7 @@ class Ajustes : public QObject {
   std::unique_ptr<QSettings> settings_;
   bool avisos_ = false;
   Animaciones animaciones_ = Animaciones::Normal;
+  niveles::Nombre nivel_ = niveles::Nombre::Clasico;
 };
 
 }  // namespace quelva::vista

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "cacheimagenes.h"
 #include "estilo.h"
 
@@ -17,12 +19,16 @@ struct DefBoton {
   const char* tip;
   const char* imagen;
   const char* descripcion;
+  const char* texto = nullptr;  // the caption, when it is not the key
+  bool ayuda = false;           // on the second bar
 };
 
 constexpr DefBoton kBotones[] = {
     {"Nuevo", "Nuevo Juego", "nuevo.png", "Empieza un juego nuevo"},
     {"Run", "", "run.png", "Inicia la aplicacion de fondo"},
     {"Salir", "Salir del Juego", "salir.png", "Guarda las preferencias y sale"},
+    {"PorQue", "¿Por qué? (F2)", "porque.png",
+     "Dice en una frase qué hizo la computadora en su última jugada y por qué", "¿Por qué?", true},
 };
 
 // In twips: the toolbar, one button, and the 48-pixel picture on it.
@@ -31,33 +37,48 @@ constexpr QSize kBoton(825, 1020);
 constexpr int kLado = 720;
 constexpr int kPixeles = 48;  // the plain picture's side
 
+QFrame* Marco(QWidget* parent, const QString& nombre) {
+  auto* marco = new QFrame(parent);
+  marco->setObjectName(nombre);
+  marco->setFrameShape(QFrame::StyledPanel);
+  marco->setFrameShadow(QFrame::Raised);
+  auto* fila = new QHBoxLayout(marco);
+  fila->setContentsMargins(2, 2, 2, 2);
+  fila->setSpacing(0);
+  return marco;
+}
+
 }  // namespace
 
-BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent) {
+BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent), ayuda_(Marco(parent, QStringLiteral("Toolbar2"))) {
   setObjectName(QStringLiteral("Toolbar1"));
   setFrameShape(QFrame::StyledPanel);
   setFrameShadow(QFrame::Raised);
   auto* fila = new QHBoxLayout(this);
   fila->setContentsMargins(2, 2, 2, 2);
   fila->setSpacing(0);
-  // It stands on the board with no box of its own; its captions are
+  // They stand on the board with no box of their own; their captions are
   // written in black or white, whichever reads on the board's colour.
   setAccessibleName(QStringLiteral("Barra de herramientas"));
+  ayuda_->setAccessibleName(QStringLiteral("Barra de ayuda"));
   for (const auto& b : kBotones) {
-    auto* btn = new QToolButton(this);
+    QFrame* barra = b.ayuda ? ayuda_ : this;
+    auto* btn = new QToolButton(barra);
     const QString clave = QString::fromLatin1(b.clave);
     btn->setObjectName(clave);
-    btn->setText(clave);
+    btn->setText(b.texto ? QString::fromUtf8(b.texto) : clave);
+    btn->setAccessibleName(btn->text());
     btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // A key meant for the board (Space, Return) never presses a button.
     btn->setFocusPolicy(Qt::NoFocus);
     btn->setToolTip(QString::fromUtf8(b.tip));
     btn->setAccessibleDescription(QString::fromUtf8(b.descripcion));
     btn->setAutoRaise(true);
-    fila->addWidget(btn);
+    barra->layout()->addWidget(btn);
     connect(btn, &QToolButton::clicked, this, [this, clave] { emit boton(clave); });
   }
   fila->addStretch();
+  static_cast<QHBoxLayout*>(ayuda_->layout())->addStretch();
   Ubica(Disposicion());
   AjustaTexto();
 }
@@ -72,20 +93,25 @@ QColor BarraHerramientas::ColorTexto() const { return TextoLegible(palette().col
 
 void BarraHerramientas::AjustaTexto() {
   const QColor texto = ColorTexto();
-  for (auto* btn : findChildren<QToolButton*>()) {
-    QPalette pal = btn->palette();
-    if (pal.color(QPalette::ButtonText) == texto && pal.color(QPalette::WindowText) == texto) continue;
-    pal.setColor(QPalette::ButtonText, texto);
-    pal.setColor(QPalette::WindowText, texto);
-    btn->setPalette(pal);
+  for (QFrame* barra : {static_cast<QFrame*>(this), ayuda_}) {
+    for (auto* btn : barra->findChildren<QToolButton*>()) {
+      QPalette pal = btn->palette();
+      if (pal.color(QPalette::ButtonText) == texto && pal.color(QPalette::WindowText) == texto) continue;
+      pal.setColor(QPalette::ButtonText, texto);
+      pal.setColor(QPalette::WindowText, texto);
+      btn->setPalette(pal);
+    }
   }
 }
 
 void BarraHerramientas::Ubica(const Disposicion& d) {
   setGeometry(d.Rect(kToolbar1));
+  ayuda_->setGeometry(d.Rect(lugar::kBarraAyuda));
   const int lado = d.Largo(kLado);
   const QFont fuente = FuenteSistema(d.Puntos(8.25));
   const qreal dpr = devicePixelRatioF();
+  int enAyuda = 0;
+  for (const auto& b : kBotones) enAyuda += b.ayuda;
   for (const auto& b : kBotones) {
     QToolButton* btn = Boton(QString::fromLatin1(b.clave));
     // Drawn at the size it is shown at: crisp at any scale and density.
@@ -95,13 +121,17 @@ void BarraHerramientas::Ubica(const Disposicion& d) {
     const QPixmap pm = CacheImagenes::Imagen(imagen, QSize(lado, lado), dpr);
     if (!pm.isNull()) btn->setIcon(QIcon(pm));
     btn->setIconSize(QSize(lado, lado));
-    btn->setFixedSize(d.Largo(kBoton.width()), d.Largo(kBoton.height()));
+    // The second bar shares its width among its buttons.
+    const int ancho = b.ayuda ? std::max(kBoton.width(), (lugar::kBarraAyuda.width() - 60) / std::max(enAyuda, 3))
+                              : kBoton.width();
+    btn->setFixedSize(d.Largo(ancho), d.Largo(kBoton.height()));
     btn->setFont(fuente);
   }
 }
 
 QToolButton* BarraHerramientas::Boton(const QString& clave) const {
-  return findChild<QToolButton*>(clave);
+  if (auto* b = findChild<QToolButton*>(clave)) return b;
+  return ayuda_->findChild<QToolButton*>(clave);
 }
 
 }  // namespace quelva::vista

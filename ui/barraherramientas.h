@@ -1,5 +1,7 @@
 // Toolbar1: the free-standing toolbar of three buttons at the top right of
-// the board. A click reports the button's key ("Nuevo", "Run", "Salir").
+// the board, and beside it, at the top of the side column, a second bar for
+// the buttons the game added. A click on either reports the button's key
+// ("Nuevo", "Run", "Salir", "PorQue").
 #pragma once
 
 #include <QFrame>
@@ -17,7 +19,10 @@ class BarraHerramientas : public QFrame {
  public:
   explicit BarraHerramientas(QWidget* parent);
 
+  // A button of either bar.
   QToolButton* Boton(const QString& clave) const;
+  // The second bar, "Toolbar2".
+  QFrame* Ayuda() const { return ayuda_; }
   // The colour the captions are written in, readable on the board's colour.
   QColor ColorTexto() const;
   // Takes its place on the board and sizes its buttons and pictures for
@@ -32,6 +37,8 @@ class BarraHerramientas : public QFrame {
 
  private:
   void AjustaTexto();
+
+  QFrame* ayuda_;
 };
 
 }  // namespace quelva::vista

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "porque.h"
+
 namespace quelva::vista {
 
 Comandos::Comandos(Playing& juego, Interaccion& io, ServiciosComandos s)
@@ -73,6 +75,10 @@ void Comandos::AcercaDe() {
   if (s_.acercaDe) s_.acercaDe();
 }
 
+void Comandos::PorQue() {
+  io_.MsgBox(vista::PorQue(juego_.UltimaJugadaPc()), Botones::Aceptar, Icono::Informacion, msg::kTituloPorQue);
+}
+
 void Comandos::BotonBarra(const QString& clave) {
   if (clave == QLatin1String("Nuevo")) {
     if (Confirma(msg::kTerminaJuegoBarra, Icono::Pregunta)) juego_.ResetGame();
@@ -83,6 +89,8 @@ void Comandos::BotonBarra(const QString& clave) {
     if (!Confirma(msg::kTerminaAplicacion, Icono::Pregunta)) return;
     if (s_.saveProperty) s_.saveProperty();
     juego_.Termina();
+  } else if (clave == QLatin1String("PorQue")) {
+    PorQue();
   }
 }
 

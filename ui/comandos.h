@@ -26,6 +26,7 @@ inline constexpr const char* kTituloPartidaNumero = "Partida número";
 inline constexpr const char* kPidePartidaNumero = "Número de la partida (de 1 a 99999):";
 inline constexpr const char* kNumeroNoValido =
     "El número de la partida debe ser un número entero de 1 a 99999.";
+inline constexpr const char* kTituloPorQue = "¿Por qué?";
 }  // namespace msg
 
 namespace vista {
@@ -71,6 +72,8 @@ class Comandos {
   // Ayuda
   void Contenidos();
   void AcercaDe();
+  // "¿Por qué?": the computer's last move and its reason, in a box.
+  void PorQue();
   // Toolbar1, by the key of the clicked button.
   void BotonBarra(const QString& clave);
   // The last word when the main window goes away.

@@ -60,11 +60,13 @@ class Disposicion {
   QPointF origen_{0, 0};
 };
 
-// The side column's panels, in twips.
+// The side column's bar and panels, in twips; the bar stands level with
+// Toolbar1.
 namespace lugar {
-inline constexpr QRect kPanelCpu{11835, 360, 3105, 2280};
-inline constexpr QRect kUltimaJugada{11835, 2880, 3105, 2880};
-inline constexpr QRect kPanelHumano{11835, 5880, 3105, 2280};
+inline constexpr QRect kBarraAyuda{11835, 120, 3105, 1110};
+inline constexpr QRect kPanelCpu{11835, 1350, 3105, 2160};
+inline constexpr QRect kUltimaJugada{11835, 3630, 3105, 2400};
+inline constexpr QRect kPanelHumano{11835, 6150, 3105, 2160};
 }  // namespace lugar
 
 }  // namespace quelva::vista

@@ -4,9 +4,11 @@
 #include <QStandardPaths>
 
 #include <cstdlib>
+#include <random>
 
 #include "ajustes.h"
 #include "arranque.h"
+#include "porque.h"
 #include "azar.h"
 #include "controlpartida.h"
 #include "bussesion.h"
@@ -60,10 +62,17 @@ int main(int argc, char* argv[]) {
   quelva::vista::ControlPartida control(
       juego, azar, ventana, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   control.Conecta(partida);
+  control.registrador().nivel = [&ajustes] { return QString::fromStdString(quelva::vista::NombreNivel(ajustes.nivel())); };
+  std::random_device semillas;
+  auto semilla = [&semillas] { return (std::uint64_t{semillas()} << 32) | semillas(); };
+  ventana.AplicaNivel(ajustes.nivel(), semilla());
   s.preferencias = [&] {
     quelva::preferenciasfrm dlg(juego, propiedades, &ventana);
     dlg.PonerAjustes(&ajustes);
-    dlg.exec();
+    dlg.PonerNivel(ajustes.nivel());
+    if (dlg.exec() != QDialog::Accepted || dlg.Nivel() == ajustes.nivel()) return;
+    ajustes.PonerNivel(dlg.Nivel());
+    ventana.AplicaNivel(ajustes.nivel(), semilla());
   };
 
   // The load handler: the card index, both records and the first deal; when

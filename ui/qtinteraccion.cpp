@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <thread>
 
 #include "mensajes.h"
 #include "resultadosfrm.h"
@@ -117,6 +119,43 @@ void QtInteraccion::Pausa(int ms) {
   SiCierraTermina();
 }
 
+niveles::Decision QtInteraccion::Decide(const Busqueda& busqueda) {
+  SiCierraTermina();
+  if (ventana_ && ventana_->isVisible()) ventana_->repaint();
+  std::stop_source parar;
+  {
+    std::lock_guard l(mBusqueda_);
+    busqueda_ = parar;
+  }
+  QEventLoop espera;
+  std::optional<niveles::Decision> decision;
+  std::exception_ptr fallo;
+  // The loop outlives the thread (it is joined below), so the thread may
+  // always post its end to it.
+  std::thread hilo([&] {
+    try {
+      decision = busqueda(parar.get_token());
+    } catch (...) {
+      fallo = std::current_exception();
+    }
+    QMetaObject::invokeMethod(&espera, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  espera.exec(QEventLoop::ExcludeUserInputEvents);
+  hilo.join();
+  {
+    std::lock_guard l(mBusqueda_);
+    busqueda_.reset();
+  }
+  if (fallo) std::rethrow_exception(fallo);
+  SiCierraTermina();
+  return *decision;
+}
+
+void QtInteraccion::DetenBusqueda() {
+  std::lock_guard l(mBusqueda_);
+  if (busqueda_) busqueda_->request_stop();
+}
+
 void QtInteraccion::MuestraResultados(const Matriz& matriz, const std::string& nombre) {
   SiCierraTermina();
   if (antesDeMostrar) antesDeMostrar();
@@ -134,6 +173,7 @@ void QtInteraccion::TerminarPrograma() {
 void QtInteraccion::PideCierre() {
   cerrando_ = true;
   if (pausa_) pausa_->quit();
+  DetenBusqueda();
 }
 
 }  // namespace quelva::vista

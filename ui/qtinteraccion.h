@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <stop_token>
 
 #include "interaccion.h"
 
@@ -30,9 +33,15 @@ class QtInteraccion : public Interaccion {
   void Pausa(int ms) override;
   void MuestraResultados(const Matriz& matriz, const std::string& nombre) override;
   void TerminarPrograma() override;
+  // The search runs on a thread of its own while the window keeps painting;
+  // clicks and keys wait as in a pause.
+  niveles::Decision Decide(const Busqueda& busqueda) override;
 
-  // The window is being closed while the game is inside a move: a pause in
-  // progress ends now and the next call unwinds the game.
+  // Asks a search under way to end now with the move it has.
+  void DetenBusqueda();
+
+  // The window is being closed while the game is inside a move: a pause or a
+  // search in progress ends now and the next call unwinds the game.
   void PideCierre();
   bool Cerrando() const { return cerrando_; }
   // The game has unwound and the window is gone.
@@ -61,6 +70,8 @@ class QtInteraccion : public Interaccion {
 
   QPointer<QWidget> ventana_;
   QPointer<QEventLoop> pausa_;
+  std::mutex mBusqueda_;
+  std::optional<std::stop_source> busqueda_;
   bool cerrando_ = false;
 };
 

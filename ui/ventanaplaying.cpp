@@ -1,6 +1,7 @@
 #include "ventanaplaying.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -26,6 +27,7 @@
 #include "fondo.h"
 #include "lienzo.h"
 #include "marcomesa.h"
+#include "porque.h"
 #include "qtinteraccion.h"
 #include "ruta.h"
 #include "rutabytes.h"
@@ -135,6 +137,15 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
                            panel->Texto()->text().replace(QLatin1Char('\n'), QStringLiteral(". ")));
     };
   }
+
+  // "¿Por qué?" from the keyboard, wherever the focus is in the window.
+  auto* porQue = new QAction(QStringLiteral("¿Por qué?"), this);
+  porQue->setObjectName(QStringLiteral("porqueAccion"));
+  porQue->setShortcut(QKeySequence(Qt::Key_F2));
+  porQue->setShortcutContext(Qt::WindowShortcut);
+  addAction(porQue);
+  connect(porQue, &QAction::triggered, this, [this] { Ejecuta([this] { comandos_.PorQue(); }); });
+  AplicaNivel(niveles::Nombre::Clasico, 0);
 
   filtro_ = new FiltroTeclas([this](int k, int m) { Tecla(k, m); }, this);
   windowHandle()->installEventFilter(filtro_);
@@ -264,6 +275,18 @@ void VentanaPlaying::Levantar() {
 
 void VentanaPlaying::PunteroEn(double yTwips) {
   juego_.tablero().MostrarStatusBar(yTwips >= kUmbralBarraEstado);
+}
+
+void VentanaPlaying::AplicaNivel(niveles::Nombre n, std::uint64_t semilla) {
+  juego_.PonerNivel(n == niveles::Nombre::Clasico ? nullptr : niveles::CreaNivel(n, semilla));
+  QLabel* panel = statusBar_->Panel(2);
+  panel->setText(QString::fromStdString(PanelNivel(n)));
+  panel->setAccessibleName(panel->text());
+  // The panel keeps its width unless a level's name would be cut.
+  const QMargins m = panel->contentsMargins();
+  const int necesario = panel->fontMetrics().horizontalAdvance(panel->text()) + m.left() + m.right() +
+                        2 * panel->frameWidth();
+  if (necesario > panel->width()) panel->setFixedWidth(necesario);
 }
 
 void VentanaPlaying::MuestraMaximizada() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
 #include <memory>
 
 #include "comandos.h"
@@ -73,6 +74,9 @@ class VentanaPlaying : public QMainWindow {
   // Deselects every selected card of the human's hand and of the table.
   void SueltaSeleccion();
   void PunteroEn(double yTwips);
+  // The computer's level from its next move on, shown in the status bar;
+  // Clásico plays the game's own search. semilla feeds the level's choices.
+  void AplicaNivel(niveles::Nombre n, std::uint64_t semilla);
   // Shows the window maximized, filling its screen even where nothing
   // honours the request.
   void MuestraMaximizada();

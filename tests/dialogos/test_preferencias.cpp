@@ -394,6 +394,30 @@ TEST_F(Preferencias, TheBackAndTheColoursAreShown) {
   EXPECT_EQ(pintada.pixelColor(pintada.width() / 2, pintada.height() / 2), QColor(250, 240, 10));
 }
 
+TEST_F(Preferencias, ElNivelDeLaComputadoraJuntoADefault) {
+  auto d = Abre();
+  auto* nivel = Hijo<QComboBox>(*d, "cboNivel");
+  ASSERT_EQ(nivel->count(), 3);
+  EXPECT_EQ(nivel->itemText(0), "Clásico");
+  EXPECT_EQ(nivel->itemText(1), "Intermedio");
+  EXPECT_EQ(nivel->itemText(2), "Experto");
+  EXPECT_EQ(nivel->accessibleName(), "Nivel de la computadora");
+  EXPECT_FALSE(nivel->toolTip().isEmpty());
+  for (niveles::Nombre n : {niveles::Nombre::Experto, niveles::Nombre::Clasico, niveles::Nombre::Intermedio}) {
+    d->PonerNivel(n);
+    EXPECT_EQ(d->Nivel(), n);
+  }
+  // On the page, clear of the controls that were there before.
+  QWidget* pagina = nivel->parentWidget();
+  EXPECT_TRUE(pagina->rect().contains(nivel->geometry()));
+  for (const char* otro : {"Frame1", "Frame2", "Frame3", "Command1"}) {
+    auto* w = d->findChild<QWidget*>(QString::fromLatin1(otro));
+    ASSERT_NE(w, nullptr) << otro;
+    EXPECT_FALSE(w->geometry().intersects(nivel->geometry())) << otro;
+    EXPECT_FALSE(w->geometry().intersects(Hijo<QLabel>(*d, "Label10")->geometry())) << otro;
+  }
+}
+
 }  // namespace
 }  // namespace quelva::prueba
 

@@ -273,3 +273,40 @@ TEST(Replay, MarksShowWhereTheScriptIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// A match dealt from a seed, the human dropping its cards in slot order and
+// the board dumped after each round.
+std::string PartidaSembrada(const std::string& antes) {
+  std::string s = "random 11\n" + antes + "start\n";
+  for (int r = 0; r < 40; ++r) s += "drop 0\ndrop 1\ndrop 2\ndump\n";
+  return s;
+}
+
+}  // namespace
+
+TEST(Replay, LevelWithTheSameSeedPlaysTheSameMatch) {
+  for (const char* nivel : {"intermedio", "experto"}) {
+    const std::string linea = std::string("level ") + nivel + " 9\n";
+    const Salida a = Ejecuta(PartidaSembrada(linea));
+    const Salida b = Ejecuta(PartidaSembrada(linea));
+    ASSERT_EQ(a.codigo, 0) << nivel;
+    EXPECT_EQ(a.lineas, b.lineas) << nivel;
+    // The level plays the computer's side: not the game's own search.
+    EXPECT_NE(a.lineas, Ejecuta(PartidaSembrada("")).lineas) << nivel;
+  }
+}
+
+TEST(Replay, LevelClasicoIsTheGameWithoutTheCommand) {
+  const Salida sin = Ejecuta(PartidaSembrada(""));
+  ASSERT_EQ(sin.codigo, 0);
+  EXPECT_EQ(Ejecuta(PartidaSembrada("level clasico 4\n")).lineas, sin.lineas);
+  // Set after another level, from that point on.
+  EXPECT_EQ(Ejecuta(PartidaSembrada("level experto 4\nlevel clasico\n")).lineas, sin.lineas);
+}
+
+TEST(Replay, LevelNeedsAKnownName) {
+  for (const char* linea : {"level\n", "level maestro\n", "level experto siete\n"})
+    EXPECT_EQ(Ejecuta(std::string(linea) + "start\n").codigo, 2) << linea;
+}

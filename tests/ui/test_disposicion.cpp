@@ -42,6 +42,7 @@ const Lugar kLugares[] = {
     {"fondop1img(1)", {5160, 360, 1450, 2010}},
     {"fondop1img(2)", {6720, 360, 1450, 2010}},
     {"Toolbar1", {9120, 120, 2595, 1110}},
+    {"Toolbar2", {11835, 120, 3105, 1110}},
     {"Frame1", {480, 3000, 10815, 2655}},
     {"mesaimg(0)", {480 + 120, 3000 + 360, 1200, 1875}},
     {"mesaimg(3)", {480 + 4080, 3000 + 360, 1200, 1875}},
@@ -111,9 +112,12 @@ TEST_F(Escalas, ElTableroLlenaYQuedaCentrado) {
         << tam.width() << "x" << tam.height();
     EXPECT_LE(std::abs(mundo.left() - (fondo->width() - 1 - mundo.right())), 1) << tam.width();
     EXPECT_LE(std::abs(mundo.top() - (alto - 1 - mundo.bottom())), 1) << tam.width();
-    for (const QRect lugar : {vista::lugar::kPanelCpu, vista::lugar::kUltimaJugada, vista::lugar::kPanelHumano}) {
-      EXPECT_TRUE(mundo.contains(D().Rect(lugar)));
-      EXPECT_FALSE(D().Rect(lugar).intersects(D().Tablero()));
+    const QRect columna[] = {vista::lugar::kBarraAyuda, vista::lugar::kPanelCpu, vista::lugar::kUltimaJugada,
+                             vista::lugar::kPanelHumano};
+    for (std::size_t i = 0; i < std::size(columna); ++i) {
+      EXPECT_TRUE(mundo.contains(D().Rect(columna[i])));
+      EXPECT_FALSE(D().Rect(columna[i]).intersects(D().Tablero()));
+      if (i > 0) EXPECT_FALSE(D().Rect(columna[i]).intersects(D().Rect(columna[i - 1]))) << i;
     }
   }
 }
@@ -123,7 +127,7 @@ TEST_F(Escalas, ElTableroLlenaYQuedaCentrado) {
 TEST_F(Escalas, NadaSeSuperponeDondeElTableroNoLoSuperpone) {
   Arranca();
   const char* kSolos[] = {"Label1", "puntajeP1Lbl", "puntajeP2Lbl", "SumandoLbl", "cartap1img(0)",
-                          "cartap1img(1)", "cartap1img(2)", "Toolbar1", "cartellbl", "Frame1",
+                          "cartap1img(1)", "cartap1img(2)", "Toolbar1", "Toolbar2", "cartellbl", "Frame1",
                           "cartap2img(0)", "cartap2img(1)", "cartap2img(2)", "LevantarBtn", "namelbl"};
   for (const QSize tam : kTamanios) {
     Muestra(tam);

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "ajustes.h"
 #include "colores.h"
@@ -99,6 +100,7 @@ preferenciasfrm::preferenciasfrm(Playing& juego, Propiedades& prop, QWidget* par
   tbsOptions_->setTabToolTip(0, QStringLiteral("Opciones de escritorio"));
   tbsOptions_->installEventFilter(this);
   ArmaPagina(pagina);
+  ArmaNivel(pagina);
 
   cmdOK_ = new QPushButton(QStringLiteral("Aceptar"), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
@@ -199,6 +201,28 @@ void preferenciasfrm::PonerAjustes(vista::Ajustes* a) {
   avisos_->setChecked(a->AvisosEnTablero());
   animaciones_->setCurrentIndex(animaciones_->findData(static_cast<int>(a->animaciones())));
 }
+
+void preferenciasfrm::ArmaNivel(QWidget* pagina) {
+  // Beside "Default", where the page has room; the other controls stay put.
+  auto* etiqueta = Texto(QStringLiteral("Nivel de la computadora"), QStringLiteral("Label10"), pagina,
+                         1440, 3240);
+  cboNivel_ = new QComboBox(pagina);
+  cboNivel_->setObjectName(QStringLiteral("cboNivel"));
+  cboNivel_->setGeometry(RectTw(3360, 3180, 2115, 375));
+  // In the order of the levels' names, so the index is the level.
+  for (const char* n : {"Clásico", "Intermedio", "Experto"}) cboNivel_->addItem(QString::fromUtf8(n));
+  const QString cuando = QStringLiteral("Se aplica desde la próxima jugada de la computadora");
+  cboNivel_->setToolTip(cuando);
+  cboNivel_->setAccessibleName(etiqueta->text());
+  cboNivel_->setAccessibleDescription(cuando);
+  etiqueta->setBuddy(cboNivel_);
+}
+
+niveles::Nombre preferenciasfrm::Nivel() const {
+  return static_cast<niveles::Nombre>(std::max(0, cboNivel_->currentIndex()));
+}
+
+void preferenciasfrm::PonerNivel(niveles::Nombre n) { cboNivel_->setCurrentIndex(static_cast<int>(n)); }
 
 bool preferenciasfrm::eventFilter(QObject* obj, QEvent* ev) {
   if (obj == tbsOptions_) {

@@ -1,5 +1,5 @@
 // "Opciones": the window and table colours, the card-back picture and the
-// background application. The values being edited stay in the dialog until
+// background application, and the computer's level. The values being edited stay in the dialog until
 // "Aceptar" hands them to the board; "Default" is the exception, it loads
 // the defaults file straight into the game.
 #pragma once
@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "nivel.h"
 #include "tablero.h"
 
 class QCheckBox;
@@ -62,12 +63,16 @@ class preferenciasfrm : public QDialog {
   Color FondoRect() const { return fondoRect_; }
   const QString& Aplicacion() const { return aplicacion_; }
   const QString& Reverso() const { return reverso_; }
+  // The computer's level as the dialog shows it; the caller keeps it.
+  niveles::Nombre Nivel() const;
+  void PonerNivel(niveles::Nombre n);
 
  protected:
   bool eventFilter(QObject* obj, QEvent* ev) override;
 
  private:
   void ArmaPagina(QWidget* pagina);
+  void ArmaNivel(QWidget* pagina);
   void EligeColor(QLabel* muestra, Color& valor);
   void EligeAplicacion();
   void EligeReverso();
@@ -96,6 +101,7 @@ class preferenciasfrm : public QDialog {
   QLabel* Label8_ = nullptr;
   QLabel* reversoimg_ = nullptr;  // the chosen back, as it will look
   QPushButton* Command1_ = nullptr;
+  QComboBox* cboNivel_ = nullptr;
   QPushButton* cmdOK_ = nullptr;
   QPushButton* cmdCancel_ = nullptr;
   vista::Ajustes* ajustes_ = nullptr;
