@@ -2,11 +2,12 @@
 # make test  - install what is missing, build and run every test
 # make test-asan - every test again under AddressSanitizer and UBSan (build-asan)
 # make bench - engine speed, start-up, memory and the soak (build-bench)
+# make strength - the computer's levels in whole matches; MATCHES per pairing (build-bench)
 # make fuzz  - fuzz the readers of the player's files; FUZZ_SECONDS each (build-fuzz)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test test-asan bench fuzz delivery clean
+.PHONY: setup configure build run test test-asan bench strength fuzz delivery clean
 
 setup:
 	@scripts/setup.sh
@@ -28,6 +29,9 @@ test-asan: setup
 
 bench: setup
 	@scripts/bench.sh
+
+strength: setup
+	@MATCHES=$(or $(MATCHES),1000) scripts/strength.sh
 
 fuzz: setup
 	@FUZZ_SECONDS=$(or $(FUZZ_SECONDS),60) scripts/fuzz.sh

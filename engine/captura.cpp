@@ -25,6 +25,7 @@ void Playing::Levanta(const std::string& duenio) {
       return;
     }
   }
+  AnotaToma(codigo);
   auto toma = [&](const ImagenCarta& c, Ranura r) {
     if (c.Marca != 1) return;
     tablero_.Mostrar(r, false);

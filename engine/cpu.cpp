@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "estado_juego.h"
+#include "jugada.h"
 #include "mensajes.h"
 #include "playing.h"
 
@@ -160,6 +162,10 @@ Busqueda BuscaEnCifras(Playing& p) {
 }  // namespace
 
 void Playing::TurnoPc() {
+  if (nivel_) {
+    TurnoNivel();
+    return;
+  }
   const Busqueda b = quelva_->Turno() == 1 ? BuscaEnTablero(*this) : BuscaEnCifras(*this);
   bool encontrada = b.encontrada;
   int mano = b.mano;
@@ -183,6 +189,38 @@ void Playing::TurnoPc() {
   tablero_.PonerCartel(msg::kHeJugado);
   io_.Pausa(kPausaMs);
   Juega(Cpu(b.ultima));
+}
+
+void Playing::TurnoNivel() {
+  const reglas::Estado e = EstadoDe(*this);
+  niveles::Decision d = nivel_->Decide(reglas::VistaDe(e, reglas::Lado::Cpu, historia_));
+  if (!reglas::EsLegal(e, reglas::Lado::Cpu, d.jugada)) {
+    // A level gives a legal move; should one ever fail to, the game still
+    // goes on with the first move the rules allow.
+    const auto legales = reglas::JugadasLegales(e, reglas::Lado::Cpu);
+    if (legales.empty()) return;
+    d.jugada = legales.front();
+  }
+  ultimaDecision_ = d;
+  const reglas::Jugada& j = d.jugada;
+  // The same steps the classic search ends with: the cards selected and
+  // raised, the card turned up, the pause, then the take or the drop.
+  EmprolijaDesktop();
+  if (j.tipo == reglas::Jugada::Tipo::Toma) {
+    Verifica(Cpu(j.mano), "c");
+    for (int p = 0; p < tablero_.CantMesa(); ++p)
+      if ((j.mesa >> p) & 1) Verifica(Mesa(p), "m");
+    AlineaMesa();
+    tablero_.PonerCartel(msg::kMeLlevo);
+    tablero_.MostrarReverso(j.mano, false);
+    io_.Pausa(kPausaMs);
+    Levanta(TextoDeDuenio(Duenio::Player1));
+    return;
+  }
+  AlineaMesa();
+  tablero_.PonerCartel(msg::kHeJugado);
+  io_.Pausa(kPausaMs);
+  Juega(Cpu(j.mano));
 }
 
 bool Playing::BuscaTomaCompleta() {

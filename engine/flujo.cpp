@@ -23,6 +23,8 @@ void Playing::Load() {
 void Playing::Reinicia() {
   tablero_.Reinicia();
   Load();
+  // What the fresh start played is not the hand the caller lays out next.
+  historia_.clear();
 }
 
 void Playing::DefineRutaNaipe() { RutaNaipe_ = UnirRuta(carpeta_, "naipe.dat"); }
@@ -47,6 +49,7 @@ void Playing::SetnaipeOFatal() {
 }
 
 void Playing::ResetGame() {
+  historia_.clear();
   azar_.Randomize();
   naipe_->aLaMano(azar_.Rnd() < 0.5 ? 0 : 1);
   naipe_->aPrimermano(true);
@@ -129,6 +132,7 @@ void Playing::DecideTurno() {
 }
 
 void Playing::SeReparte() {
+  if (naipe_->Primermano()) historia_.clear();
   SetPantalla();
   int k = 1;
   int t = 1;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,9 @@
 #include "classquelva.h"
 #include "firma_archivo.h"
 #include "interaccion.h"
+#include "nivel.h"
 #include "tablero.h"
+#include "vista.h"
 
 namespace quelva {
 
@@ -71,6 +74,14 @@ class Playing {
   // --- the computer
   void TurnoPc();
   void AlineaMesa();
+  // The level that chooses the computer's moves from its view of the match;
+  // none (the default) plays the classic search on the board, as always.
+  void PonerNivel(std::unique_ptr<niveles::Nivel> nivel) { nivel_ = std::move(nivel); }
+  niveles::Nivel* nivel() const { return nivel_.get(); }
+  // What the level decided for the computer's last move.
+  const std::optional<niveles::Decision>& UltimaDecision() const { return ultimaDecision_; }
+  // The moves of both sides in the hand under way, as both saw them.
+  const reglas::Historia& historia() const { return historia_; }
 
   // --- keyboard: KeyAscii is the virtual key code, mayus the shift mask
   // (1 Shift, 2 Ctrl, 4 Alt).
@@ -113,6 +124,12 @@ class Playing {
   int PosicionLibre(Fila mano);
   // The computer's search of every take, for a crowded table.
   bool BuscaTomaCompleta();
+  // The computer's move as its level chooses it.
+  void TurnoNivel();
+  // Notes a move in the hand's history before it is made: a drop from a
+  // hand slot, or the take the marked cards make for `codigo`.
+  void AnotaTirada(Ranura Source);
+  void AnotaToma(Duenio codigo);
   // AsignoANaipe with the owner's code where it has one, its text otherwise.
   void AsignoANaipe(int subind, Duenio codigo, const std::string& texto);
   // ImagenCargable for the card backs, remembered while the file stays the same.
@@ -137,6 +154,9 @@ class Playing {
   std::unique_ptr<classquelva> quelva_;
   Tablero tablero_;
   ReversoVisto reversoVisto_;
+  std::unique_ptr<niveles::Nivel> nivel_;
+  std::optional<niveles::Decision> ultimaDecision_;
+  reglas::Historia historia_;
 };
 
 // Virtual key codes of the keys the game listens to.

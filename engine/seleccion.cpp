@@ -104,6 +104,7 @@ int Playing::PosicionLibre(Fila mano) {
 void Playing::Juega(Ranura Source) {
   const int i = PosicionLibre(Source.fila);
   if (i < 0) return;
+  AnotaTirada(Source);
   const Ranura destino = Mesa(i);
   tablero_.CopiarPicture(destino, tablero_.Picture(Source));
   tablero_.Mostrar(Source, false);

@@ -1,0 +1,161 @@
+#include "experto.h"
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+#include "intermedio.h"
+#include "marcador.h"
+#include "mundo.h"
+#include "valor.h"
+
+namespace quelva::niveles {
+
+using namespace reglas;
+
+namespace {
+
+int LadoDe(Duenio d) { return d == Duenio::Cpu ? 0 : d == Duenio::Humano ? 1 : -1; }
+
+// How likely the other side's moves of this deal are, had it held `mano`
+// besides the cards it has played since.
+double Verosimilitud(const std::vector<const JugadaVista*>& suyas, Cartas mano,
+                     const ParametrosExperto& p) {
+  double w = 1;
+  for (const JugadaVista* j : suyas) {
+    if (j->jugada.tipo == Jugada::Tipo::Tira) {
+      for (Cartas s = mano; s != 0; s &= s - 1)
+        if (Alcanza(j->mesaAntes, 15 - Numero(static_cast<Carta>(std::countr_zero(s))))) {
+          w *= p.tiraConToma;
+          break;
+        }
+    } else if (!j->quelva) {
+      const int suma = SumaDe(j->mesaAntes);
+      for (Cartas s = mano; s != 0; s &= s - 1)
+        if (suma + Numero(static_cast<Carta>(std::countr_zero(s))) == 15) {
+          w *= p.quelvaPerdida;
+          break;
+        }
+    }
+  }
+  return w;
+}
+
+Paso PasoDe(const Opcion& o) { return {o.carta, o.tomadas, o.jugada.tipo == Jugada::Tipo::Toma}; }
+
+// The moves worth playing out: every drop, and the takes most worth having.
+std::vector<Opcion> Candidatas(std::vector<Opcion> opciones, int max) {
+  if (static_cast<int>(opciones.size()) <= max) return opciones;
+  std::stable_sort(opciones.begin(), opciones.end(), [](const Opcion& a, const Opcion& b) {
+    const bool ta = a.jugada.tipo == Jugada::Tipo::Toma;
+    const bool tb = b.jugada.tipo == Jugada::Tipo::Toma;
+    if (ta != tb) return !ta;  // drops first, so they are kept
+    return BotinDe(a.tomadas | Bit(a.carta), a.quelva) > BotinDe(b.tomadas | Bit(b.carta), b.quelva);
+  });
+  opciones.resize(static_cast<std::size_t>(max));
+  return opciones;
+}
+
+}  // namespace
+
+std::uint64_t Huella(const Vista& v) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  auto mezcla = [&](std::uint64_t x) {
+    h ^= x;
+    h *= 0x100000001b3ULL;
+    h ^= h >> 29;
+  };
+  mezcla(static_cast<std::uint64_t>(v.yo));
+  for (const Lugar& l : v.mano) mezcla(l.carta * 2u + l.ocupado);
+  for (bool o : v.otraMano) mezcla(o);
+  mezcla(v.cantMesa);
+  for (int j = 0; j < v.cantMesa; ++j) mezcla(v.mesa[j].carta * 2u + v.mesa[j].ocupado);
+  mezcla(v.pilas[0]);
+  mezcla(v.pilas[1]);
+  mezcla(static_cast<std::uint64_t>(v.quelvas[0]) << 16 | static_cast<std::uint16_t>(v.quelvas[1]));
+  mezcla(static_cast<std::uint64_t>(v.puntaje[0]) << 16 | static_cast<std::uint16_t>(v.puntaje[1]));
+  mezcla(static_cast<std::uint64_t>(v.repartidas) << 8 | static_cast<std::uint8_t>(v.ultimo));
+  mezcla(v.historia.size());
+  return h;
+}
+
+Experto::Experto(std::uint64_t semilla, ParametrosExperto p) : semilla_(semilla), p_(p) {
+  Marcador::Comun();  // made once, before the first move is timed
+}
+
+Decision Experto::Decide(const Vista& v, std::stop_token parar) {
+  const std::vector<Opcion> todas = Opciones(v);
+  Decision d = DecisionIntermedia(v);
+  d.razon = {};
+  d.razon.tipo = Razon::Tipo::Experto;
+  if (todas.size() <= 1 || parar.stop_requested()) return d;
+  const std::vector<Opcion> opciones = Candidatas(todas, p_.maxOpciones);
+
+  const int yo = Indice(v.yo);
+  const int otro = 1 - yo;
+  Mundo base;
+  base.mano[yo] = v.MiMano();
+  base.mesa = v.Mesa();
+  base.pila = v.pilas;
+  base.quelvas = {v.quelvas[0], v.quelvas[1]};
+  base.ultimo = LadoDe(v.ultimo);
+
+  std::vector<Carta> noVistas;
+  for (Cartas s = v.NoVistas(); s != 0; s &= s - 1) noVistas.push_back(static_cast<Carta>(std::countr_zero(s)));
+  int enMano = 0;
+  for (bool o : v.otraMano) enMano += o;
+  enMano = std::min<int>(enMano, static_cast<int>(noVistas.size()));
+
+  // The other side's moves since its hand was dealt: what it did with the
+  // cards it may still hold.
+  std::vector<const JugadaVista*> suyas;
+  for (auto it = v.historia.rbegin(); it != v.historia.rend() && static_cast<int>(suyas.size()) < kMano - enMano; ++it)
+    if (it->lado != v.yo) suyas.push_back(&*it);
+
+  const Marcador& marcador = Marcador::Comun();
+  const std::size_t n = opciones.size();
+  std::vector<double> util(n, 0.0), dif(n, 0.0);
+  Azar azar(semilla_ ^ Huella(v));
+  int hechas = 0;
+  for (int s = 0; s < p_.muestras; ++s) {
+    if (parar.stop_requested()) break;
+    // A way of dealing the unseen cards, kept with the chance the other
+    // side's choices give it.
+    Cartas mano = 0;
+    for (int intento = 0; intento < 64; ++intento) {
+      for (int i = 0; i < static_cast<int>(noVistas.size()) - 1; ++i)
+        std::swap(noVistas[i], noVistas[i + azar.Hasta(static_cast<std::uint32_t>(noVistas.size() - i))]);
+      mano = 0;
+      for (int i = 0; i < enMano; ++i) mano |= Bit(noVistas[i]);
+      if (suyas.empty() || azar.Uniforme() < Verosimilitud(suyas, mano, p_)) break;
+    }
+    Mundo m = base;
+    m.mano[otro] = mano;
+    m.cantMazo = 0;
+    for (std::size_t i = static_cast<std::size_t>(enMano); i < noVistas.size(); ++i) m.mazo[m.cantMazo++] = noVistas[i];
+    for (std::size_t k = 0; k < n; ++k) {
+      Mundo w = m;
+      Aplica(w, yo, PasoDe(opciones[k]));
+      const auto pts = JuegaHastaElFin(w, p_.abierto);
+      util[k] += marcador.Ganar(v.puntaje[yo] + pts[yo], v.puntaje[otro] + pts[otro]);
+      dif[k] += pts[yo] - pts[otro];
+    }
+    ++hechas;
+  }
+  if (hechas == 0) return d;
+  std::size_t mejor = 0;
+  // Points break ties of the match's chance, which a decided match flattens.
+  auto valor = [&](std::size_t k) { return util[k] + 0.002 * dif[k]; };
+  for (std::size_t k = 1; k < n; ++k)
+    if (valor(k) > valor(mejor)) mejor = k;
+  d.jugada = opciones[mejor].jugada;
+  std::size_t alt = mejor == 0 ? 1 : 0;
+  for (std::size_t k = 0; k < n; ++k)
+    if (k != mejor && valor(k) > valor(alt)) alt = k;
+  d.razon.ganancia = (dif[mejor] - dif[alt]) / hechas;
+  d.razon.alternativa = opciones[alt].jugada;
+  d.razon.hayAlternativa = true;
+  return d;
+}
+
+}  // namespace quelva::niveles

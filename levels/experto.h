@@ -1,0 +1,40 @@
+// The expert: it deals the cards it cannot see in many ways consistent with
+// everything played and with what the other side's choices in this deal
+// suggest, plays every move it has out to the end of the hand in each of
+// them, and keeps the move with the best chance of winning the match.
+#pragma once
+
+#include <cstdint>
+
+#include "nivel.h"
+
+namespace quelva::niveles {
+
+struct ParametrosExperto {
+  int muestras = 160;      // ways of dealing the unseen cards, per move
+  int maxOpciones = 10;    // moves played out; the rest are the least valuable takes
+  // How likely the other side's choices are under a player that takes what
+  // it can: a drop while holding a card that took something, and a take
+  // other than a sweep while holding the card that swept.
+  double tiraConToma = 0.1;
+  double quelvaPerdida = 0.3;
+  // Play-outs judge what a move leaves against the other hand as it lies
+  // in that sample.
+  bool abierto = true;
+};
+
+class Experto : public Nivel {
+ public:
+  explicit Experto(std::uint64_t semilla, ParametrosExperto p = {});
+  Nombre nombre() const override { return Nombre::Experto; }
+  Decision Decide(const reglas::Vista& v, std::stop_token parar = {}) override;
+
+ private:
+  std::uint64_t semilla_;
+  ParametrosExperto p_;
+};
+
+// A number that changes with everything a view shows, to seed a decision.
+std::uint64_t Huella(const reglas::Vista& v);
+
+}  // namespace quelva::niveles

@@ -1,0 +1,190 @@
+#include "mundo.h"
+
+#include <bit>
+#include <cmath>
+#include <utility>
+
+#include "valor.h"
+
+namespace quelva::niveles {
+
+using namespace reglas;
+
+namespace {
+
+// How much one side's share of the points for cards, oros and sevens moves
+// as it takes cards: the point a category is worth to a side, less what it
+// is worth to the other, when the cards not yet taken fall to either side
+// alike. A category already decided is worth nothing more; one still open
+// is worth most while close.
+class Reparto {
+ public:
+  static const Reparto& Unico() {
+    static const Reparto r;
+    return r;
+  }
+  // The change for a side with a cards of the category (the other b) that
+  // takes k more.
+  double Delta(int cat, int a, int b, int k) const {
+    return k == 0 ? 0.0 : f_[cat][a + k][b] - f_[cat][a][b];
+  }
+
+ private:
+  static constexpr int kTotal[3] = {kCartas, 10, 4};
+  Reparto() {
+    for (int cat = 0; cat < 3; ++cat) {
+      const int t = kTotal[cat];
+      const int necesita = t / 2 + 1;
+      for (int a = 0; a <= t; ++a)
+        for (int b = 0; a + b <= t; ++b) {
+          const int r = t - a - b;
+          // x of the r cards left fall to the first side, each way alike.
+          double ganar = 0, perder = 0, comb = 1;
+          const double escala = std::ldexp(1.0, -r);
+          for (int x = 0; x <= r; ++x) {
+            if (a + x >= necesita) ganar += comb * escala;
+            if (b + r - x >= necesita) perder += comb * escala;
+            comb = comb * (r - x) / (x + 1);
+          }
+          f_[cat][a][b] = ganar - perder;
+        }
+    }
+  }
+  double f_[3][kCartas + 1][kCartas + 1] = {};
+};
+
+// What taking these cards (the hand card included) is worth to side l, in
+// points over the other side.
+double Valor(const Mundo& m, int l, Cartas tomadas, bool quelva) {
+  const Reparto& r = Reparto::Unico();
+  const Cartas mia = m.pila[l];
+  const Cartas suya = m.pila[1 - l];
+  double v = r.Delta(0, Cuantas(mia), Cuantas(suya), Cuantas(tomadas)) +
+             r.Delta(1, Cuantas(mia & kOros), Cuantas(suya & kOros), Cuantas(tomadas & kOros)) +
+             r.Delta(2, Cuantas(mia & kSietes), Cuantas(suya & kSietes), Cuantas(tomadas & kSietes));
+  if (Tiene(tomadas, kSieteDeOros)) v += 1.0;
+  if (quelva) v += kPuntosQuelva;
+  return v;
+}
+
+// The chance that side l holds a card that sweeps a table adding up to
+// this, times what the sweep is worth to it; a table of 5 to 14 can be
+// swept by a single card.
+double Riesgo(const Mundo& m, int l, Cartas resto) {
+  if (resto == 0) return 0;
+  const int s = SumaDe(resto);
+  if (s < 5 || s > 14) return 0;
+  return 0.35 * Valor(m, l, resto, true);
+}
+
+// The most side l could take from the table with its hand in one move.
+double MejorRespuesta(const Mundo& m, int l, Cartas mesa) {
+  if (mesa == 0) return 0;
+  Carta cartas[kCartas];
+  int n = 0;
+  for (Cartas s = mesa; s != 0; s &= s - 1) cartas[n++] = static_cast<Carta>(std::countr_zero(s));
+  double mejor = 0;
+  for (Cartas mano = m.mano[l]; mano != 0; mano &= mano - 1) {
+    const Carta c = static_cast<Carta>(std::countr_zero(mano));
+    const int falta = 15 - Numero(c);
+    if (!Alcanza(mesa, falta)) continue;
+    Subconjuntos(cartas, n, falta, [&](Cartas s) {
+      const double v = Valor(m, l, s | Bit(c), s == mesa);
+      if (v > mejor) mejor = v;
+    });
+  }
+  return mejor;
+}
+
+int Cartas_(Cartas s, Carta* out) {
+  int n = 0;
+  for (; s != 0; s &= s - 1) out[n++] = static_cast<Carta>(std::countr_zero(s));
+  return n;
+}
+
+}  // namespace
+
+void Aplica(Mundo& m, int l, const Paso& p) {
+  m.mano[l] &= ~Bit(p.carta);
+  if (p.toma) {
+    m.mesa &= ~p.tomadas;
+    m.pila[l] |= p.tomadas | Bit(p.carta);
+    if (m.mesa == 0) ++m.quelvas[l];
+    m.ultimo = l;
+  } else {
+    m.mesa |= Bit(p.carta);
+  }
+  m.turno = 1 - l;
+}
+
+Paso Politica(const Mundo& m, int l, bool abierto) {
+  const int otro = 1 - l;
+  // What the other side makes of a table: its best take when its hand is
+  // known and it moves next, otherwise the chance of a sweep.
+  auto deja = [&](Cartas resto) {
+    if (abierto && m.mano[otro] != 0) return MejorRespuesta(m, otro, resto);
+    return Riesgo(m, otro, resto);
+  };
+  Carta mesa[kCartas];
+  const int n = Cartas_(m.mesa, mesa);
+  Carta mano[kCartas];
+  const int h = Cartas_(m.mano[l], mano);
+  Paso mejor;
+  double vm = -1e9;
+  for (int i = 0; i < h; ++i) {
+    const int falta = 15 - Numero(mano[i]);
+    if (!Alcanza(m.mesa, falta)) continue;
+    Subconjuntos(mesa, n, falta, [&](Cartas s) {
+      const Cartas resto = m.mesa & ~s;
+      const double v = Valor(m, l, s | Bit(mano[i]), resto == 0) - deja(resto);
+      if (v > vm) vm = v, mejor = {mano[i], s, true};
+    });
+  }
+  if (mejor.toma) return mejor;
+  for (int i = 0; i < h; ++i) {
+    const double v = -deja(m.mesa | Bit(mano[i])) - 0.5 * Valor(m, l, Bit(mano[i]), false) +
+                     0.001 * Numero(mano[i]);
+    if (v > vm) vm = v, mejor = {mano[i], 0, false};
+  }
+  return mejor;
+}
+
+std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto) {
+  for (;;) {
+    if (m.mano[0] == 0 && m.mano[1] == 0) {
+      if (m.siguiente >= m.cantMazo) break;
+      for (int k = 0; k < 6 && m.siguiente < m.cantMazo; ++k)
+        m.mano[k < 3 ? 0 : 1] |= Bit(m.mazo[m.siguiente++]);
+    }
+    int l = m.turno;
+    if (m.mano[l] == 0) l = 1 - l;
+    Aplica(m, l, Politica(m, l, abierto));
+  }
+  // The rest of the table goes to the last taker, to the human's column
+  // before anybody has taken.
+  m.pila[m.ultimo >= 0 ? m.ultimo : 1] |= m.mesa;
+  m.mesa = 0;
+  std::array<int, 2> p{m.quelvas[0], m.quelvas[1]};
+  auto punto = [&](int a, int b) {
+    if (a > b) ++p[0];
+    else if (b > a) ++p[1];
+  };
+  punto(Cuantas(m.pila[0]), Cuantas(m.pila[1]));
+  punto(Cuantas(m.pila[0] & kOros), Cuantas(m.pila[1] & kOros));
+  punto(Cuantas(m.pila[0] & kSietes), Cuantas(m.pila[1] & kSietes));
+  punto(Tiene(m.pila[0], kSieteDeOros), Tiene(m.pila[1], kSieteDeOros));
+  return p;
+}
+
+Mundo ManoNueva(Azar& azar, int empieza) {
+  Mundo m;
+  for (int c = 1; c <= kCartas; ++c) m.mazo[c - 1] = static_cast<Carta>(c);
+  for (int i = kCartas - 1; i > 0; --i) std::swap(m.mazo[i], m.mazo[azar.Hasta(static_cast<std::uint32_t>(i + 1))]);
+  for (int t = 0; t < 4; ++t) m.mesa |= Bit(m.mazo[t]);
+  m.siguiente = 4;
+  m.cantMazo = kCartas;
+  m.turno = empieza;
+  return m;
+}
+
+}  // namespace quelva::niveles

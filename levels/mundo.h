@@ -1,0 +1,52 @@
+// One way the unseen cards could lie, played out fast: hands, table and
+// piles as sets of cards, the deck in a fixed order. Positions on the table
+// do not matter to what a hand is worth, so they are left out; a table of
+// eight or more cards takes a drop only from a player who cannot take.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "azar.h"
+#include "carta.h"
+
+namespace quelva::niveles {
+
+struct Mundo {
+  std::array<reglas::Cartas, 2> mano{};  // by side: 0 the computer, 1 the human
+  reglas::Cartas mesa = 0;
+  std::array<reglas::Cartas, 2> pila{};
+  std::array<int, 2> quelvas{};
+  int ultimo = -1;  // the last taker's side, -1 before any take
+  std::array<reglas::Carta, reglas::kCartas> mazo{};
+  int cantMazo = 0;
+  int siguiente = 0;  // next card of the deck to deal
+  int turno = 0;      // the side to move
+};
+
+// A move in a world: the hand card and the table cards it takes (none for a
+// drop).
+struct Paso {
+  reglas::Carta carta = 0;
+  reglas::Cartas tomadas = 0;
+  bool toma = false;
+};
+
+// Applies a move of side l and passes the turn.
+void Aplica(Mundo& m, int l, const Paso& p);
+
+// The fast player both sides use in a play-out: the take worth most in
+// points, less what it leaves the other side; without a take, the drop
+// that gives the least. `abierto`: inside one way the cards could lie, what
+// is left is judged against the other hand as it lies there; otherwise by
+// whether the table could be swept at all.
+Paso Politica(const Mundo& m, int l, bool abierto);
+
+// Plays the hand out from m (the deals included) and returns the points
+// each side makes in it.
+std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto);
+
+// A hand about to be dealt, the deck shuffled; side `empieza` moves first.
+Mundo ManoNueva(Azar& azar, int empieza);
+
+}  // namespace quelva::niveles
