@@ -1,6 +1,7 @@
 #include "azar.h"
 
 #include <chrono>
+#include <sstream>
 
 namespace quelva {
 
@@ -15,6 +16,18 @@ void AzarReloj::Randomize() {
 double AzarReloj::Rnd() {
   // 53 random bits: every value strictly below 1.
   return static_cast<double>(gen_() >> 11) * 0x1.0p-53;
+}
+
+std::string AzarReloj::GuardaEstado() const {
+  std::ostringstream o;
+  o << gen_;
+  return o.str();
+}
+
+void AzarReloj::RestauraEstado(const std::string& estado) {
+  std::istringstream i(estado);
+  std::mt19937_64 g;
+  if (i >> g) gen_ = g;
 }
 
 }  // namespace quelva

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <random>
+#include <string>
 
 namespace quelva {
 
@@ -10,6 +11,11 @@ class FuenteAzar {
   virtual ~FuenteAzar() = default;
   virtual void Randomize() = 0;  // seed from the clock at a match reset
   virtual double Rnd() = 0;      // uniform in [0, 1)
+  // The source's whole state as text, and back: an undone move must leave
+  // the cards still to be dealt as they were. A source without a state of its
+  // own keeps the defaults.
+  virtual std::string GuardaEstado() const { return {}; }
+  virtual void RestauraEstado(const std::string&) {}
 };
 
 // Seeded from the clock and the system's entropy, so a new match cannot be
@@ -18,6 +24,8 @@ class AzarReloj : public FuenteAzar {
  public:
   void Randomize() override;
   double Rnd() override;
+  std::string GuardaEstado() const override;
+  void RestauraEstado(const std::string& estado) override;
 
  private:
   std::mt19937_64 gen_{0x5eed};

@@ -1,5 +1,6 @@
 // The hand's public moves, noted as each is made, for the computer's levels
 // to read what the other side has shown.
+#include "estado_juego.h"
 #include "jugada.h"
 #include "playing.h"
 
@@ -26,6 +27,8 @@ void Playing::AnotaTirada(Ranura Source) {
   j.jugada = reglas::Tira(Source.pos);
   j.carta = CartaDe(tablero_.Img(Source));
   j.mesaAntes = MesaDe(tablero_);
+  if (j.lado == reglas::Lado::Humano)
+    jugadasMano_.push_back({reglas::VistaDe(EstadoDe(*this), j.lado, historia_), j.jugada});
   historia_.push_back(j);
 }
 
@@ -53,6 +56,8 @@ void Playing::AnotaToma(Duenio codigo) {
   }
   j.mesaAntes = MesaDe(tablero_);
   j.quelva = !queda;
+  if (j.lado == reglas::Lado::Humano)
+    jugadasMano_.push_back({reglas::VistaDe(EstadoDe(*this), j.lado, historia_), j.jugada});
   historia_.push_back(j);
 }
 
