@@ -22,7 +22,12 @@ constexpr DefBoton kBotones[] = {
     {"Nuevo", "Nuevo Juego", "nuevo.png", "Empieza un juego nuevo"},
     {"Run", "", "run.png", "Inicia la aplicacion de fondo"},
     {"Salir", "Salir del Juego", "salir.png", "Guarda las preferencias y sale"},
+    {"Deshacer", "Deshacer (Ctrl+Z)", "deshacer.png", "Devuelve tu ultima jugada y la respuesta de la computadora"},
+    {"Pista", "Pista (Ctrl+H)", "pista.png", "Marca en la mesa la jugada que haria el nivel experto"},
 };
+// The first three buttons stand where they always stood; the buttons of help
+// widen the bar to the right.
+constexpr int kBotonesDeAyuda = 2;
 
 constexpr int kLado = 48;
 
@@ -44,7 +49,7 @@ BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Toolbar1"));
   setFrameShape(QFrame::StyledPanel);
   setFrameShadow(QFrame::Raised);
-  setGeometry(RectTw(9120, 120, 2595, 1110));
+  setGeometry(RectTw(9120, 120, 2595 + kBotonesDeAyuda * 825, 1110));
   auto* fila = new QHBoxLayout(this);
   fila->setContentsMargins(2, 2, 2, 2);
   fila->setSpacing(0);
@@ -62,6 +67,7 @@ BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent) {
     btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     btn->setFixedSize(Tw(825), Tw(1020));
     btn->setToolTip(QString::fromUtf8(b.tip));
+    if (&b >= kBotones + 3) btn->setAccessibleName(clave);
     btn->setAccessibleDescription(QString::fromUtf8(b.descripcion));
     btn->setAutoRaise(true);
     fila->addWidget(btn);

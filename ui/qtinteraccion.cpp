@@ -1,4 +1,5 @@
 #include "qtinteraccion.h"
+#include "revisionmano.h"
 
 #include <QEventLoop>
 #include <QInputDialog>
@@ -111,6 +112,8 @@ void QtInteraccion::MuestraResultados(const Matriz& matriz, const std::string& n
   Resultadosfrm dlg(Padre());
   dlg.Resultados(matriz, QString::fromStdString(nombre));
   dlg.exec();
+  SiCierraTermina();
+  if (revisar && OfreceRevision(Padre())) revisar();
   SiCierraTermina();
 }
 

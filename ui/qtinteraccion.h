@@ -40,6 +40,8 @@ class QtInteraccion : public Interaccion {
   // How the program ends; by default at once, without the windows' closing
   // steps.
   std::function<void()> terminar;
+  // Called after the results of a hand when the player asks to review it.
+  std::function<void()> revisar;
 
  private:
   QWidget* Padre() const;

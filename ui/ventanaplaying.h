@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 #include "comandos.h"
 #include "entradamotor.h"
@@ -52,6 +53,13 @@ class VentanaPlaying : public QMainWindow {
   void Soltada(Ranura r);
   void Levantar();
   void PunteroEn(double yTwips);
+  // Jugada: take back the last move, show the expert's move, review the
+  // last hand.
+  void Deshacer();
+  void Pista();
+  void Revisar();
+  // The hint's marks on the board, none when empty.
+  const std::vector<Ranura>& MarcasPista() const { return pista_; }
   // Shows the window maximized, filling its screen even where nothing
   // honours the request.
   void MuestraMaximizada();
@@ -66,6 +74,10 @@ class VentanaPlaying : public QMainWindow {
 
  private:
   void ArmaMenus();
+  void ArmaJugada();
+  // The help commands enabled as the match allows them.
+  void ActualizaJugada();
+  void PonerPista(std::vector<Ranura> r);
   void Ejecuta(const std::function<void()>& f);
 
   Playing& juego_;
@@ -81,6 +93,7 @@ class VentanaPlaying : public QMainWindow {
   std::unique_ptr<Lienzo> lienzo_;
   Comandos comandos_;
   bool cierrePendiente_ = false;
+  std::vector<Ranura> pista_;
 };
 
 }  // namespace quelva::vista
