@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "aboutboxfrm.h"
@@ -155,6 +156,11 @@ void VentanaPlaying::ArmaJugada() {
     connect(a, &QAction::triggered, this, it.accion);
   }
   connect(menu, &QMenu::aboutToShow, this, &VentanaPlaying::ActualizaJugada);
+  // The match also moves on without a command of the window (its start, a
+  // saved game opened): the commands follow it a few times a second.
+  auto* reloj = new QTimer(this);
+  connect(reloj, &QTimer::timeout, this, &VentanaPlaying::ActualizaJugada);
+  reloj->start(250);
   ActualizaJugada();
 }
 

@@ -40,7 +40,7 @@ const Lugar kLugares[] = {
     {"fondop1img(0)", {240, 24, 96, 134}},
     {"fondop1img(1)", {344, 24, 96, 134}},
     {"fondop1img(2)", {448, 24, 96, 134}},
-    {"Toolbar1", {608, 8, 173, 74}},
+    {"Toolbar1", {608, 8, 283, 74}},  // the designed three buttons and Deshacer, Pista
     {"Frame1", {32, 200, 721, 177}},
     {"mesaimg(0)", {32 + 8, 200 + 24, 80, 125}},
     {"mesaimg(3)", {32 + 272, 200 + 24, 80, 125}},
@@ -122,12 +122,17 @@ TEST_F(Ventana, AyudasDeLasCartas) {
 
 TEST_F(Ventana, MenusSinTeclasDeAccesoNiAtajosNiSeparadores) {
   const QList<QAction*> menus = ventana->menuBar()->actions();
-  ASSERT_EQ(menus.size(), 2);
+  ASSERT_EQ(menus.size(), 3);
   EXPECT_EQ(menus[0]->text(), "Archivo");
-  EXPECT_EQ(menus[1]->text(), "Ayuda");
+  EXPECT_EQ(menus[2]->text(), "Ayuda");
+  // Between them the help for a move, whose commands alone have shortcuts.
+  EXPECT_EQ(menus[1]->text(), "Jugada");
+  QStringList jugada;
+  for (QAction* a : menus[1]->menu()->actions()) jugada << a->text() + " " + a->shortcut().toString();
+  EXPECT_EQ(jugada, QStringList({"Deshacer Ctrl+Z", "Pista Ctrl+H", "Revisar la mano "}));
   const QStringList archivo = {"Nuevo", "Abrir", "Guardar", "Nombre jugador", "Preferencias", "Salir"};
   const QStringList ayuda = {"Contenidos", "Acerca de..."};
-  for (const auto& [menu, textos] : {std::pair{menus[0]->menu(), archivo}, std::pair{menus[1]->menu(), ayuda}}) {
+  for (const auto& [menu, textos] : {std::pair{menus[0]->menu(), archivo}, std::pair{menus[2]->menu(), ayuda}}) {
     QStringList vistos;
     for (QAction* a : menu->actions()) {
       EXPECT_FALSE(a->isSeparator());
