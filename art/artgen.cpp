@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     salida.Datos(QStringLiteral("reverso.svg"), ReversoPropioSvg(), true);
     const std::pair<Boton, const char*> botones[] = {
         {Boton::Nuevo, "nuevo"}, {Boton::Run, "run"}, {Boton::Salir, "salir"},
-        {Boton::PorQue, "porque"}};
+        {Boton::PorQue, "porque"}, {Boton::Deshacer, "deshacer"}, {Boton::Pista, "pista"}};
     for (const auto& [boton, nombre] : botones) {
       salida.Imagen(QStringLiteral("%1.png").arg(QLatin1String(nombre)), PictureBoton(boton, 48), true);
       salida.Imagen(QStringLiteral("%1@2x.png").arg(QLatin1String(nombre)), PictureBoton(boton, 96), true);

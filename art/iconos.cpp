@@ -110,6 +110,49 @@ QImage Lienzo(int lado) {
   return img;
 }
 
+void Flecha(QPainter& p) {
+  // An arc from the right turning back to the left, its head pointing left.
+  QPainterPath arco;
+  arco.moveTo(38, 36);
+  arco.cubicTo(40, 18, 26, 12, 14, 20);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(0x12, 0x3e, 0x9a), 7, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(arco);
+  p.setPen(QPen(QColor(0x4a, 0x8c, 0xec), 4, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(arco);
+  QPainterPath punta;
+  punta.moveTo(6, 22);
+  punta.lineTo(20, 10);
+  punta.lineTo(22, 28);
+  punta.closeSubpath();
+  Pinta(p, punta, QColor(0x2f, 0x74, 0xe0), QColor(0x12, 0x3e, 0x9a), 1.4);
+}
+
+void Bombilla(QPainter& p) {
+  QRadialGradient g(QPointF(21, 16), 18);
+  g.setColorAt(0, QColor(0xff, 0xfb, 0xd0));
+  g.setColorAt(0.6, QColor(0xff, 0xd8, 0x30));
+  g.setColorAt(1, QColor(0xe0, 0x9a, 0x00));
+  Pinta(p, Ovalo({24, 19}, 13, 13), g, QColor(0x8a, 0x5a, 0x00), 1.4);
+  QPainterPath base;
+  base.addRoundedRect(QRectF(18, 32, 12, 9), 2, 2);
+  Pinta(p, base, QColor(0x9a, 0x9a, 0x9a), QColor(0x44, 0x44, 0x44), 1.2);
+  p.setPen(QPen(QColor(0x44, 0x44, 0x44), 1.2));
+  p.drawLine(QPointF(18, 35.5), QPointF(30, 35.5));
+  p.drawLine(QPointF(18, 38.5), QPointF(30, 38.5));
+}
+
+void DibujaBoton(QPainter& p, Boton boton) {
+  switch (boton) {
+    case Boton::Nuevo: Anillo(p); break;
+    case Boton::Run: Panel(p); break;
+    case Boton::Salir: Cruz(p); break;
+    case Boton::PorQue: Pregunta(p); break;
+    case Boton::Deshacer: Flecha(p); break;
+    case Boton::Pista: Bombilla(p); break;
+  }
+}
+
 }  // namespace
 
 QImage PictureBoton(Boton boton, int lado) {
@@ -117,12 +160,7 @@ QImage PictureBoton(Boton boton, int lado) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(lado / 48.0, lado / 48.0);
-  switch (boton) {
-    case Boton::Nuevo: Anillo(p); break;
-    case Boton::Run: Panel(p); break;
-    case Boton::Salir: Cruz(p); break;
-    case Boton::PorQue: Pregunta(p); break;
-  }
+  DibujaBoton(p, boton);
   p.end();
   return img.convertToFormat(QImage::Format_ARGB32);
 }
@@ -138,11 +176,7 @@ QByteArray PictureBotonSvg(Boton boton) {
   svg.setResolution(96);
   QPainter p(&svg);
   p.setRenderHint(QPainter::Antialiasing);
-  switch (boton) {
-    case Boton::Nuevo: Anillo(p); break;
-    case Boton::Run: Panel(p); break;
-    case Boton::Salir: Cruz(p); break;
-  }
+  DibujaBoton(p, boton);
   p.end();
   return texto;
 }

@@ -6,12 +6,12 @@
 
 namespace quelva::arte {
 
-enum class Boton { Nuevo, Run, Salir, PorQue };
+enum class Boton { Nuevo, Run, Salir, PorQue, Deshacer, Pista };
 
 // A toolbar picture `lado` pixels square with a transparent ground:
 // "Nuevo" a grey ring, "Run" a pale panel with two blue dots, "Salir" a
 // white cross on a dark orange square, "PorQue" a white question mark on a
-// blue disc.
+// blue disc, "Deshacer" a blue arrow turning back, "Pista" a lit yellow bulb.
 QImage PictureBoton(Boton boton, int lado);
 
 // The same picture as SVG text on a 48-unit square, for drawing it crisp at

@@ -97,6 +97,13 @@ void Tablero::Reinicia() {
   avisa(Elemento::Todo, {});
 }
 
+void Tablero::Restaura(const Tablero& otro) {
+  ObservadorTablero* obs = obs_;
+  *this = otro;
+  obs_ = obs;
+  avisa(Elemento::Todo, {});
+}
+
 void Tablero::AseguraMesa(int pos) {
   if (pos >= kMesaMax) throw std::out_of_range("posicion de mesa");
   if (pos < CantMesa()) return;

@@ -96,6 +96,9 @@ class Tablero {
   void Observar(ObservadorTablero* obs) { obs_ = obs; }
   // Back to the state of a freshly created window; the observer stays.
   void Reinicia();
+  // Takes every element of `otro`, a copy kept earlier; the observer stays
+  // and is told everything changed.
+  void Restaura(const Tablero& otro);
 
   // --- card slots
   int CantMesa() const { return static_cast<int>(mesa_.size()); }

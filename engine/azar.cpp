@@ -1,6 +1,7 @@
 #include "azar.h"
 
 #include <chrono>
+#include <sstream>
 
 namespace quelva {
 
@@ -57,6 +58,25 @@ void AzarReloj::SinNumero() {
   gen_.seed(semilla);
   numero_ = 0;
   sorteos_ = 0;
+}
+
+// The number and the count of draws travel with the generator: a saved game
+// after an undo keeps telling how far its deal had gone.
+std::string AzarReloj::GuardaEstado() const {
+  std::ostringstream o;
+  o << numero_ << ' ' << sorteos_ << ' ' << gen_;
+  return o.str();
+}
+
+void AzarReloj::RestauraEstado(const std::string& estado) {
+  std::istringstream i(estado);
+  int numero = 0;
+  std::uint64_t sorteos = 0;
+  std::mt19937_64 g;
+  if (!(i >> numero >> sorteos >> g)) return;
+  numero_ = numero;
+  sorteos_ = sorteos;
+  gen_ = g;
 }
 
 }  // namespace quelva

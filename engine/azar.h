@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace quelva {
 
@@ -11,6 +12,11 @@ class FuenteAzar {
   virtual ~FuenteAzar() = default;
   virtual void Randomize() = 0;  // seed from the clock at a match reset
   virtual double Rnd() = 0;      // uniform in [0, 1)
+  // The source's whole state as text, and back: an undone move must leave
+  // the cards still to be dealt as they were. A source without a state of its
+  // own keeps the defaults.
+  virtual std::string GuardaEstado() const { return {}; }
+  virtual void RestauraEstado(const std::string&) {}
 };
 
 // Every match has a deal number, and the number alone seeds the source: the
@@ -26,6 +32,8 @@ class AzarReloj : public FuenteAzar {
   // Starts a match: the number asked for, if any, else a fresh one.
   void Randomize() override;
   double Rnd() override;
+  std::string GuardaEstado() const override;
+  void RestauraEstado(const std::string& estado) override;
 
   // The next Randomize uses this number (kNumeroMin..kNumeroMax).
   void PideNumero(int numero) { pedido_ = numero; }

@@ -26,6 +26,8 @@ void Playing::Reinicia() {
   // What the fresh start played is not the hand the caller lays out next.
   historia_.clear();
   ultimaJugadaPc_.reset();
+  turnos_.clear();
+  jugadasMano_.clear();
 }
 
 void Playing::DefineRutaNaipe() { RutaNaipe_ = UnirRuta(carpeta_, "naipe.dat"); }
@@ -52,6 +54,9 @@ void Playing::SetnaipeOFatal() {
 void Playing::ResetGame() {
   historia_.clear();
   ultimaJugadaPc_.reset();
+  turnos_.clear();
+  jugadasMano_.clear();
+  conAyuda_ = false;
   azar_.Randomize();
   naipe_->aLaMano(azar_.Rnd() < 0.5 ? 0 : 1);
   naipe_->aPrimermano(true);
@@ -127,6 +132,7 @@ void Playing::DecideTurno() {
   if (quelva_->Turno() == 0) {
     tablero_.PonerCartel(msg::kJuega, nombre);
     quelva_->aTurno(1);
+    AnotaTurnoHumano();
     return;
   }
   tablero_.PonerCartel(msg::kJuegaCpu);
@@ -135,7 +141,11 @@ void Playing::DecideTurno() {
 }
 
 void Playing::SeReparte() {
-  if (naipe_->Primermano()) historia_.clear();
+  if (naipe_->Primermano()) {
+    historia_.clear();
+    jugadasMano_.clear();
+    turnos_.clear();
+  }
   SetPantalla();
   int k = 1;
   int t = 1;

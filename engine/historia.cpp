@@ -1,5 +1,6 @@
 // The hand's public moves, noted as each is made, for the computer's levels
 // to read what the other side has shown.
+#include "estado_juego.h"
 #include "jugada.h"
 #include "playing.h"
 
@@ -31,6 +32,8 @@ void Playing::AnotaTirada(Ranura Source) {
   j.carta = CartaDe(tablero_.Img(Source));
   j.mesaAntes = MesaDe(tablero_);
   NotaJugadaPc(j);
+  if (j.lado == reglas::Lado::Humano)
+    jugadasMano_.push_back({reglas::VistaDe(EstadoDe(*this), j.lado, historia_), j.jugada});
   historia_.push_back(j);
 }
 
@@ -59,6 +62,8 @@ void Playing::AnotaToma(Duenio codigo) {
   j.mesaAntes = MesaDe(tablero_);
   j.quelva = !queda;
   NotaJugadaPc(j);
+  if (j.lado == reglas::Lado::Humano)
+    jugadasMano_.push_back({reglas::VistaDe(EstadoDe(*this), j.lado, historia_), j.jugada});
   historia_.push_back(j);
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "azar.h"
 #include "classnaipe.h"
@@ -16,6 +17,7 @@
 #include "firma_archivo.h"
 #include "interaccion.h"
 #include "nivel.h"
+#include "revision.h"
 #include "tablero.h"
 #include "vista.h"
 
@@ -105,6 +107,28 @@ class Playing {
   // The moves of both sides in the hand under way, as both saw them.
   const reglas::Historia& historia() const { return historia_; }
 
+  // --- help for the player
+  // Whether a move of the player can be taken back: the player is to move
+  // and has moved before in this hand.
+  bool PuedeDeshacer() const;
+  // Takes back the player's last move and the computer's reply: the match,
+  // the board and the random source as they were at the start of that turn
+  // of the player. False when there is nothing to undo.
+  bool Deshacer();
+  // The move the expert would make in the player's place, judged from what
+  // the player sees; none unless the player is to move.
+  std::optional<reglas::Jugada> Pista();
+  // Whether undo or a hint was used in the match under way.
+  bool ConAyuda() const { return conAyuda_; }
+  // A move of the player, with the player's view just before it.
+  struct JugadaHumana {
+    reglas::Vista vista;
+    reglas::Jugada jugada;
+  };
+  // The player's moves of the hand under way, and of the last hand counted.
+  const std::vector<JugadaHumana>& JugadasMano() const { return jugadasMano_; }
+  const std::vector<JugadaHumana>& UltimaMano() const { return ultimaMano_; }
+
   // --- keyboard: KeyAscii is the virtual key code, mayus the shift mask
   // (1 Shift, 2 Ctrl, 4 Alt).
   void SensordeTeclas(int KeyAscii, int mayus);
@@ -153,6 +177,8 @@ class Playing {
   void AnotaTirada(Ranura Source);
   void AnotaToma(Duenio codigo);
   void NotaJugadaPc(const reglas::JugadaVista& j);
+  // Keeps the state of the match as the player's turn starts.
+  void AnotaTurnoHumano();
   // AsignoANaipe with the owner's code where it has one, its text otherwise.
   void AsignoANaipe(int subind, Duenio codigo, const std::string& texto);
   // ImagenCargable for the card backs, remembered while the file stays the same.
@@ -182,7 +208,28 @@ class Playing {
   std::optional<niveles::Decision> ultimaDecision_;
   std::optional<JugadaPc> ultimaJugadaPc_;
   reglas::Historia historia_;
+
+  // Everything a move changes, as one of the player's turns started.
+  struct Instantanea {
+    classnaipe naipe;
+    classquelva quelva;
+    Tablero tablero;
+    reglas::Historia historia;
+    std::vector<JugadaHumana> jugadasMano;
+    std::optional<niveles::Decision> ultimaDecision;
+    std::string azar;
+  };
+  // The player's turns of the hand under way, the current one last.
+  std::vector<Instantanea> turnos_;
+  std::vector<JugadaHumana> jugadasMano_;
+  std::vector<JugadaHumana> ultimaMano_;
+  bool conAyuda_ = false;
 };
+
+// The review of a hand: the player's moves the expert judges clearly worse
+// than the best, each judged from the player's view at the time.
+inline constexpr const char* kSinManoRevisada = "Todavía no terminó ninguna mano.";
+std::vector<niveles::Observacion> RevisaMano(const std::vector<Playing::JugadaHumana>& jugadas);
 
 // Virtual key codes of the keys the game listens to.
 namespace vk {

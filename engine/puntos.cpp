@@ -29,6 +29,9 @@ void Playing::AsignaRestoALUltimo(const std::string& duenio) {
 
 void Playing::CuentaPuntos() {
   Matriz matriz{};
+  // Moves are never taken back across a count.
+  turnos_.clear();
+  ultimaMano_ = jugadasMano_;
   AsignaRestoALUltimo(quelva_->UltimoqLevanta());
   for (int k = 1; k <= classnaipe::kCantCartas; ++k) {
     const int col = naipe_->Mazo_DuenioCodigo(k) == Duenio::Player1 ? 0 : 1;

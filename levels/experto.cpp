@@ -158,4 +158,54 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
   return d;
 }
 
+std::vector<Experto::Valoracion> Experto::Valora(const Vista& v) {
+  const std::vector<Opcion> opciones = Opciones(v);
+  std::vector<Valoracion> out;
+  for (const Opcion& o : opciones) out.push_back({o.jugada, 0});
+  if (opciones.empty()) return out;
+
+  const int yo = Indice(v.yo);
+  const int otro = 1 - yo;
+  Mundo base;
+  base.mano[yo] = v.MiMano();
+  base.mesa = v.Mesa();
+  base.pila = v.pilas;
+  base.quelvas = {v.quelvas[0], v.quelvas[1]};
+  base.ultimo = LadoDe(v.ultimo);
+
+  std::vector<Carta> noVistas;
+  for (Cartas s = v.NoVistas(); s != 0; s &= s - 1) noVistas.push_back(static_cast<Carta>(std::countr_zero(s)));
+  int enMano = 0;
+  for (bool o : v.otraMano) enMano += o;
+  enMano = std::min<int>(enMano, static_cast<int>(noVistas.size()));
+  std::vector<const JugadaVista*> suyas;
+  for (auto it = v.historia.rbegin(); it != v.historia.rend() && static_cast<int>(suyas.size()) < kMano - enMano; ++it)
+    if (it->lado != v.yo) suyas.push_back(&*it);
+
+  Azar azar(semilla_ ^ Huella(v));
+  for (int s = 0; s < p_.muestras; ++s) {
+    Cartas mano = 0;
+    for (int intento = 0; intento < 64; ++intento) {
+      for (int i = 0; i < static_cast<int>(noVistas.size()) - 1; ++i)
+        std::swap(noVistas[i], noVistas[i + azar.Hasta(static_cast<std::uint32_t>(noVistas.size() - i))]);
+      mano = 0;
+      for (int i = 0; i < enMano; ++i) mano |= Bit(noVistas[i]);
+      if (suyas.empty() || azar.Uniforme() < Verosimilitud(suyas, mano, p_)) break;
+    }
+    Mundo m = base;
+    m.mano[otro] = mano;
+    m.cantMazo = 0;
+    for (std::size_t i = static_cast<std::size_t>(enMano); i < noVistas.size(); ++i) m.mazo[m.cantMazo++] = noVistas[i];
+    for (std::size_t k = 0; k < opciones.size(); ++k) {
+      Mundo w = m;
+      Aplica(w, yo, PasoDe(opciones[k]));
+      const auto pts = JuegaHastaElFin(w, p_.abierto);
+      out[k].puntos += pts[yo] - pts[otro];
+    }
+  }
+  if (p_.muestras > 0)
+    for (Valoracion& x : out) x.puntos /= p_.muestras;
+  return out;
+}
+
 }  // namespace quelva::niveles

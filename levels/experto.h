@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "nivel.h"
 
@@ -28,6 +29,15 @@ class Experto : public Nivel {
   explicit Experto(std::uint64_t semilla, ParametrosExperto p = {});
   Nombre nombre() const override { return Nombre::Experto; }
   Decision Decide(const reglas::Vista& v, std::stop_token parar = {}) override;
+
+  // What every legal move of the view is worth over the same samples as a
+  // decision draws: the points the side makes over the other's in the rest
+  // of the hand, on average. In the order Opciones lists the moves.
+  struct Valoracion {
+    reglas::Jugada jugada;
+    double puntos = 0;
+  };
+  std::vector<Valoracion> Valora(const reglas::Vista& v);
 
  private:
   std::uint64_t semilla_;

@@ -1,5 +1,9 @@
 #include "guion_replay.h"
 
+#include <bit>
+#include <cstdint>
+#include <sstream>
+
 namespace quelva::replay {
 
 namespace {
@@ -21,6 +25,31 @@ double AzarScript::Rnd() {
   const double x = numeros.front();
   numeros.pop_front();
   return x;
+}
+
+// The queued numbers by their bits, then the generator when there is one.
+std::string AzarScript::GuardaEstado() const {
+  std::ostringstream o;
+  o << numeros.size();
+  for (double x : numeros) o << ' ' << std::bit_cast<std::uint64_t>(x);
+  if (generador) o << ' ' << *generador;
+  return o.str();
+}
+
+void AzarScript::RestauraEstado(const std::string& estado) {
+  std::istringstream i(estado);
+  std::size_t n = 0;
+  if (!(i >> n)) return;
+  std::deque<double> leidos;
+  for (std::size_t k = 0; k < n; ++k) {
+    std::uint64_t b;
+    if (!(i >> b)) return;
+    leidos.push_back(std::bit_cast<double>(b));
+  }
+  numeros = std::move(leidos);
+  std::mt19937_64 g;
+  if (i >> g) generador = g;
+  else generador.reset();
 }
 
 Respuesta InteraccionScript::MsgBox(const std::string& texto, Botones botones, Icono icono,

@@ -7,6 +7,7 @@
 #include <random>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "azar.h"
 #include "interaccion.h"
@@ -22,6 +23,8 @@ class AzarScript : public FuenteAzar {
  public:
   void Randomize() override {}
   double Rnd() override;
+  std::string GuardaEstado() const override;
+  void RestauraEstado(const std::string& estado) override;
   std::deque<double> numeros;
   // After the queued numbers, draws from a fixed generator when one is set
   // (`random N`), so a long script need not list every draw.

@@ -22,6 +22,15 @@
 //   level NAME [SEED]  the computer's level from here on: clasico (the game's
 //                    own search), intermedio or experto; SEED (0 when left
 //                    out) seeds the level's own random source
+//   undo             takes back the player's last move and the computer's
+//                    reply, as the menu "Deshacer" does (nothing when there
+//                    is nothing to undo)
+//   hint             prints the move the expert would make in the player's
+//                    place: "hint: take H T1 T2 ..." or "hint: drop H", in
+//                    hand and table positions (nothing unless the player is
+//                    to move)
+//   review           prints the review of the last hand counted, one
+//                    "review: " line for each remark
 //
 // Output is flushed after every command, so the driver can be fed through a
 // pipe.
@@ -184,6 +193,28 @@ int Ejecuta(std::istream& script, std::ostream& out, std::ostream& err) {
         }
         const int codigo = CodigoTecla(k);
         if (codigo >= 0) p->juego.SensordeTeclas(codigo, mayus);
+      } else if (cmd == "undo") {
+        p->juego.Deshacer();
+      } else if (cmd == "hint") {
+        if (const auto j = p->juego.Pista()) {
+          if (j->tipo == reglas::Jugada::Tipo::Tira) {
+            out << "hint: drop " << int{j->mano} << '\n';
+          } else {
+            out << "hint: take " << int{j->mano};
+            for (int t = 0; t < 64; ++t)
+              if ((j->mesa >> t) & 1) out << ' ' << t;
+            out << '\n';
+          }
+        }
+      } else if (cmd == "review") {
+        const auto obs = RevisaMano(p->juego.UltimaMano());
+        if (p->juego.UltimaMano().empty())
+          out << "review: " << kSinManoRevisada << '\n';
+        else if (obs.empty())
+          out << "review: " << niveles::kSinObservaciones << '\n';
+        for (const auto& o : obs)
+          out << "review: " << o.numero << ". Jugaste " << o.jugaste << "; mejor " << o.mejor << ". "
+              << o.porque << '\n';
       } else if (cmd == "dump") {
         for (const auto& l : LineasPartida(p->juego)) out << l << '\n';
       } else if (cmd == "open") {

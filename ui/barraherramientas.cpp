@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include <algorithm>
-
 #include "cacheimagenes.h"
 #include "estilo.h"
 
@@ -21,14 +19,18 @@ struct DefBoton {
   const char* descripcion;
   const char* texto = nullptr;  // the caption, when it is not the key
   bool ayuda = false;           // on the second bar
+  int ancho = 825;              // twips, wide enough for the caption
 };
 
 constexpr DefBoton kBotones[] = {
     {"Nuevo", "Nuevo Juego", "nuevo.png", "Empieza un juego nuevo"},
     {"Run", "", "run.png", "Inicia la aplicacion de fondo"},
     {"Salir", "Salir del Juego", "salir.png", "Guarda las preferencias y sale"},
+    {"Deshacer", "Deshacer (Ctrl+Z)", "deshacer.png", "Devuelve tu última jugada y la respuesta de la computadora",
+     nullptr, true, 1035},
+    {"Pista", "Pista (Ctrl+H)", "pista.png", "Marca en la mesa la jugada que haría el nivel experto", nullptr, true},
     {"PorQue", "¿Por qué? (F2)", "porque.png",
-     "Dice en una frase qué hizo la computadora en su última jugada y por qué", "¿Por qué?", true},
+     "Dice en una frase qué hizo la computadora en su última jugada y por qué", "¿Por qué?", true, 1095},
 };
 
 // In twips: the toolbar, one button, and the 48-pixel picture on it.
@@ -110,8 +112,6 @@ void BarraHerramientas::Ubica(const Disposicion& d) {
   const int lado = d.Largo(kLado);
   const QFont fuente = FuenteSistema(d.Puntos(8.25));
   const qreal dpr = devicePixelRatioF();
-  int enAyuda = 0;
-  for (const auto& b : kBotones) enAyuda += b.ayuda;
   for (const auto& b : kBotones) {
     QToolButton* btn = Boton(QString::fromLatin1(b.clave));
     // Drawn at the size it is shown at: crisp at any scale and density.
@@ -121,10 +121,7 @@ void BarraHerramientas::Ubica(const Disposicion& d) {
     const QPixmap pm = CacheImagenes::Imagen(imagen, QSize(lado, lado), dpr);
     if (!pm.isNull()) btn->setIcon(QIcon(pm));
     btn->setIconSize(QSize(lado, lado));
-    // The second bar shares its width among its buttons.
-    const int ancho = b.ayuda ? std::max(kBoton.width(), (lugar::kBarraAyuda.width() - 60) / std::max(enAyuda, 3))
-                              : kBoton.width();
-    btn->setFixedSize(d.Largo(ancho), d.Largo(kBoton.height()));
+    btn->setFixedSize(d.Largo(b.ancho), d.Largo(kBoton.height()));
     btn->setFont(fuente);
   }
 }

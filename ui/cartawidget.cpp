@@ -47,6 +47,12 @@ void CartaWidget::PonerOculta(bool o) {
   update();
 }
 
+void CartaWidget::PonerPista(bool p) {
+  if (p == pista_) return;
+  pista_ = p;
+  update();
+}
+
 void CartaWidget::PonerIndicador(bool i) {
   if (i == indicador_) return;
   indicador_ = i;
@@ -125,6 +131,12 @@ void CartaWidget::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(caja, margen, margen);
     p.setPen(QColor(40, 40, 40));
     p.drawText(caja, Qt::AlignCenter, texto);
+  }
+  if (pista_ && !oculta_) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x20, 0xd0, 0xff), 5, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 7, 7);
   }
   if (marcada_) {
     p.setRenderHint(QPainter::Antialiasing);

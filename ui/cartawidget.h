@@ -36,6 +36,10 @@ class CartaWidget : public QWidget {
   // Set while later cards lie over most of this one: the corner index is
   // drawn in the part that stays in sight.
   void PonerIndicador(bool i);
+  // Set while a hint points at this card: an outline of its own colour,
+  // apart from the selection's.
+  void PonerPista(bool p);
+  bool pista() const { return pista_; }
 
   const QString& ruta() const { return ruta_; }
   int indice() const { return indice_; }
@@ -76,6 +80,7 @@ class CartaWidget : public QWidget {
   bool arrastrable_ = false;
   bool oculta_ = false;
   bool indicador_ = false;
+  bool pista_ = false;
   bool presionada_ = false;
   QPoint origen_;
   QPixmap pixmap_;

@@ -46,7 +46,12 @@ void ControlPartida::PartidaNueva() {
   ventana_.PonerNumeroPartida(azar_.Numero());
 }
 
+void ControlPartida::AnotaAyuda() {
+  if (juego_.ConAyuda()) registrador_.MarcaAyuda();
+}
+
 void ControlPartida::PartidaTerminada(Entero cpu, Entero humano) {
+  AnotaAyuda();
   QString mensaje;
   if (registrador_.Termina(cpu, humano, mensaje) != estadisticas::Estado::Bien)
     juego_.io().MsgBox(mensaje.toStdString(), Botones::Aceptar, Icono::Exclamacion,
@@ -81,6 +86,7 @@ void ControlPartida::Estadisticas() {
 
 bool ControlPartida::GuardaJuego(Partida& partida, const std::string& archivo) {
   if (!partida.GuardaJuego(archivo)) return false;
+  AnotaAyuda();
   // The saved file is written; what is noted beside it only helps to take
   // the match up again, so a failure here is no failure of the save.
   notas_.Anota(QString::fromStdString(archivo), {registrador_.Actual(), azar_.Sorteos()});

@@ -44,6 +44,8 @@ class ControlPartida {
  private:
   void PartidaNueva();
   void PartidaTerminada(Entero cpu, Entero humano);
+  // An undo or a hint of the engine's match marks the match being followed.
+  void AnotaAyuda();
 
   Playing& juego_;
   AzarReloj& azar_;

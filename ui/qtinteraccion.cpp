@@ -1,4 +1,5 @@
 #include "qtinteraccion.h"
+#include "revisionmano.h"
 
 #include <QEventLoop>
 #include <QInputDialog>
@@ -163,6 +164,8 @@ void QtInteraccion::MuestraResultados(const Matriz& matriz, const std::string& n
   dlg.Resultados(matriz, QString::fromStdString(nombre));
   if (juntoAResultados) juntoAResultados(dlg, matriz);
   dlg.exec();
+  SiCierraTermina();
+  if (revisar && OfreceRevision(Padre())) revisar();
   SiCierraTermina();
 }
 

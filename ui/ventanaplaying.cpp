@@ -5,8 +5,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMenu>
+#include <QToolButton>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "aboutboxfrm.h"
@@ -29,6 +32,8 @@
 #include "marcomesa.h"
 #include "porque.h"
 #include "qtinteraccion.h"
+#include "revisionmano.h"
+#include "cartawidget.h"
 #include "ruta.h"
 #include "rutabytes.h"
 #include "textoplano.h"
@@ -94,7 +99,11 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   });
   connect(fondo_, &Fondo::movido, this, [this](double y) { PunteroEn(vista_->disposicion().ATwipsY(y)); });
   connect(toolbar_, &BarraHerramientas::boton, this,
-          [this](const QString& clave) { Ejecuta([this, clave] { comandos_.BotonBarra(clave); }); });
+          [this](const QString& clave) {
+            if (clave == QLatin1String("Deshacer")) Deshacer();
+            else if (clave == QLatin1String("Pista")) Pista();
+            else Ejecuta([this, clave] { comandos_.BotonBarra(clave); });
+          });
 
   dialogo_ = std::make_unique<DialogoArchivo>(this);
   auto& s = comandos_.servicios();
@@ -125,9 +134,11 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
     jugadas_->seguimiento().Mira();
     // The table may have gained positions: they are reachable too.
     navegacion_->AgregaTodas();
+    ActualizaJugada();
   };
   if (qtio_) {
     qtio_->PonerVentana(this);
+    qtio_->revisar = [this] { Revisar(); };
     qtio_->antesDeMostrar = [this] { jugadas_->seguimiento().Mira(); };
     qtio_->aviso = [this](const std::string& texto, Icono) { return MuestraAviso(texto); };
     qtio_->juntoAResultados = [this](QDialog& dlg, const Matriz& matriz) {
@@ -211,6 +222,7 @@ void VentanaPlaying::ArmaMenus() {
     }
   };
   arma("Archivomnu", "A&rchivo", kArchivo);
+  ArmaJugada();
   arma("ayudafrm", "A&yuda", kAyuda);
 
   // Escape lets go of the whole selection, card by card through the same
@@ -239,12 +251,87 @@ void VentanaPlaying::PonerNumeroPartida(int numero) {
   statusBar_->PonerNumeroPartida(numero);
 }
 
+void VentanaPlaying::ArmaJugada() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("J&ugada"));
+  menu->setObjectName(QStringLiteral("jugadamnu"));
+  struct Item {
+    const char* nombre;
+    const char* texto;
+    QKeySequence atajo;
+    void (VentanaPlaying::*accion)();
+  };
+  const Item items[] = {
+      {"deshacermnu", "D&eshacer", QKeySequence(Qt::CTRL | Qt::Key_Z), &VentanaPlaying::Deshacer},
+      {"pistamnu", "&Pista", QKeySequence(Qt::CTRL | Qt::Key_H), &VentanaPlaying::Pista},
+      {"revisarmnu", "&Revisar la mano", QKeySequence(), &VentanaPlaying::Revisar},
+  };
+  for (const Item& it : items) {
+    QAction* a = menu->addAction(QString::fromUtf8(it.texto));
+    a->setObjectName(QString::fromLatin1(it.nombre));
+    a->setShortcut(it.atajo);
+    connect(a, &QAction::triggered, this, it.accion);
+  }
+  connect(menu, &QMenu::aboutToShow, this, &VentanaPlaying::ActualizaJugada);
+  // The match also moves on without a command of the window (its start, a
+  // saved game opened): the commands follow it a few times a second.
+  auto* reloj = new QTimer(this);
+  connect(reloj, &QTimer::timeout, this, &VentanaPlaying::ActualizaJugada);
+  reloj->start(250);
+  ActualizaJugada();
+}
+
+void VentanaPlaying::ActualizaJugada() {
+  const bool libre = !entrada_.Ocupada();
+  const bool turno = libre && juego_.HayRegistros() && juego_.quelva().Turno() == 1;
+  const bool deshacer = libre && juego_.PuedeDeshacer();
+  if (QAction* a = Menu("deshacermnu")) a->setEnabled(deshacer);
+  if (QAction* a = Menu("pistamnu")) a->setEnabled(turno);
+  if (QAction* a = Menu("revisarmnu")) a->setEnabled(libre && !juego_.UltimaMano().empty());
+  if (auto* b = toolbar_->Boton(QStringLiteral("Deshacer"))) b->setEnabled(deshacer);
+  if (auto* b = toolbar_->Boton(QStringLiteral("Pista"))) b->setEnabled(turno);
+}
+
+void VentanaPlaying::PonerPista(std::vector<Ranura> r) {
+  for (Ranura x : pista_)
+    if (CartaWidget* c = vista_->Carta(x)) c->PonerPista(false);
+  pista_ = std::move(r);
+  for (Ranura x : pista_)
+    if (CartaWidget* c = vista_->Carta(x)) c->PonerPista(true);
+}
+
+void VentanaPlaying::Deshacer() {
+  if (!juego_.PuedeDeshacer()) return;
+  Ejecuta([this] { juego_.Deshacer(); });
+}
+
+void VentanaPlaying::Pista() {
+  std::optional<reglas::Jugada> j;
+  Ejecuta([this, &j] { j = juego_.Pista(); });
+  if (!j) return;
+  std::vector<Ranura> marcas{Humano(j->mano)};
+  for (int p = 0; p < juego_.tablero().CantMesa(); ++p)
+    if ((j->mesa >> p) & 1) marcas.push_back(Mesa(p));
+  PonerPista(std::move(marcas));
+}
+
+void VentanaPlaying::Revisar() {
+  if (juego_.UltimaMano().empty()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto obs = RevisaMano(juego_.UltimaMano());
+  QApplication::restoreOverrideCursor();
+  RevisionMano caja(obs, this);
+  caja.exec();
+}
+
 QAction* VentanaPlaying::Menu(const char* nombre) const {
   return menuBar()->findChild<QAction*>(QString::fromLatin1(nombre));
 }
 
 void VentanaPlaying::Ejecuta(const std::function<void()>& f) {
+  // A hint stands until the player's next action.
+  PonerPista({});
   entrada_.Llama(f);
+  ActualizaJugada();
   // The window was closed while the game was inside the call.
   if (cierrePendiente_ && !entrada_.Ocupada()) {
     cierrePendiente_ = false;

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "comandos.h"
 #include "entradamotor.h"
@@ -77,6 +78,13 @@ class VentanaPlaying : public QMainWindow {
   // The computer's level from its next move on, shown in the status bar;
   // Clásico plays the game's own search. semilla feeds the level's choices.
   void AplicaNivel(niveles::Nombre n, std::uint64_t semilla);
+  // Jugada: take back the last move, show the expert's move, review the
+  // last hand.
+  void Deshacer();
+  void Pista();
+  void Revisar();
+  // The hint's marks on the board, none when empty.
+  const std::vector<Ranura>& MarcasPista() const { return pista_; }
   // Shows the window maximized, filling its screen even where nothing
   // honours the request.
   void MuestraMaximizada();
@@ -91,6 +99,10 @@ class VentanaPlaying : public QMainWindow {
 
  private:
   void ArmaMenus();
+  void ArmaJugada();
+  // The help commands enabled as the match allows them.
+  void ActualizaJugada();
+  void PonerPista(std::vector<Ranura> r);
   void Ejecuta(const std::function<void()>& f);
 
   Playing& juego_;
@@ -113,6 +125,7 @@ class VentanaPlaying : public QMainWindow {
   Aviso* aviso_;
   Anunciador* anunciador_;
   NavegacionCartas* navegacion_;
+  std::vector<Ranura> pista_;
 };
 
 }  // namespace quelva::vista

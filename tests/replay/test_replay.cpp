@@ -272,6 +272,68 @@ TEST(Replay, MarksShowWhereTheScriptIs) {
   EXPECT_EQ(s.lineas.back(), "mark: 2");
 }
 
+// The lines between two marks.
+std::vector<std::string> Entre(const std::vector<std::string>& l, const std::string& a, const std::string& b) {
+  const auto i = std::find(l.begin(), l.end(), "mark: " + a);
+  const auto j = std::find(l.begin(), l.end(), "mark: " + b);
+  if (i == l.end() || j == l.end() || j < i) return {};
+  return {i + 1, j};
+}
+
+TEST(Replay, UndoGivesBackTheBoardBeforeTheMove) {
+  const Salida s = Ejecuta(Reparto() + "random 9\nstart\nmark a\ndump\nmark b\nhand 0\ntable 0\ntake\n"
+                                       "mark c\ndump\nmark d\nundo\nmark e\ndump\nmark f\nundo\nmark g\ndump\nmark h\n");
+  ASSERT_EQ(s.codigo, 0);
+  const auto antes = Entre(s.lineas, "a", "b");
+  const auto jugado = Entre(s.lineas, "c", "d");
+  ASSERT_EQ(antes.size(), 201u);
+  EXPECT_NE(jugado, antes);
+  EXPECT_EQ(Entre(s.lineas, "e", "f"), antes);
+  // Nothing before the first move to go back to.
+  EXPECT_EQ(Entre(s.lineas, "g", "h"), antes);
+}
+
+TEST(Replay, HintNamesTheExpertsMoveBySlots) {
+  // Every card of the player takes something: the hint is one of the takes,
+  // named by slots, and the same each time it is asked.
+  const Salida s = Ejecuta(Reparto() + "start\nhint\nhint\n");
+  ASSERT_EQ(s.codigo, 0);
+  std::vector<std::string> pistas;
+  for (const auto& l : s.lineas)
+    if (l.rfind("hint: ", 0) == 0) pistas.push_back(l);
+  ASSERT_EQ(pistas.size(), 2u);
+  EXPECT_EQ(pistas[0], pistas[1]);
+  const std::vector<std::string> tomas = {"hint: take 0 0", "hint: take 0 2 3", "hint: take 1 3",
+                                          "hint: take 2 0 1", "hint: take 2 1 2 3"};
+  EXPECT_NE(std::find(tomas.begin(), tomas.end(), pistas[0]), tomas.end()) << pistas[0];
+}
+
+TEST(Replay, ReviewOfTheLastHand) {
+  std::string guion = "random 5\nstart\nreview\n";
+  for (int i = 0; i < 60; ++i) guion += "drop 0\ndrop 1\ndrop 2\n";
+  guion += "mark fin\nreview\n";
+  const Salida s = Ejecuta(guion);
+  ASSERT_EQ(s.codigo, 0);
+  ASSERT_GE(s.lineas.size(), 2u);
+  const auto primera = std::find_if(s.lineas.begin(), s.lineas.end(),
+                                    [](const std::string& l) { return l.rfind("review: ", 0) == 0; });
+  ASSERT_NE(primera, s.lineas.end());
+  EXPECT_EQ(*primera, "review: Todavía no terminó ninguna mano.");
+  const auto fin = std::find(s.lineas.begin(), s.lineas.end(), "mark: fin");
+  ASSERT_NE(fin, s.lineas.end());
+  int observaciones = 0;
+  for (auto it = fin + 1; it != s.lineas.end(); ++it) {
+    ASSERT_EQ(it->rfind("review: ", 0), 0u) << *it;
+    if (*it == "review: Jugaste bien toda la mano.") continue;
+    ++observaciones;
+    // "N. Jugaste <move>; mejor <move>. <why>"
+    EXPECT_NE(it->find(". Jugaste tirar "), std::string::npos) << *it;
+    EXPECT_NE(it->find("; mejor "), std::string::npos) << *it;
+  }
+  // Dropping the first card every time misses takes the expert sees.
+  EXPECT_GE(observaciones, 1);
+}
+
 }  // namespace
 
 namespace {

@@ -1,5 +1,9 @@
 #include "guion.h"
 
+#include <bit>
+#include <cstdint>
+#include <sstream>
+
 namespace quelva::prueba {
 
 Respuesta Guion::MsgBox(const std::string& texto, Botones botones, Icono icono,
@@ -44,6 +48,27 @@ double AzarGuion::Rnd() {
     return x;
   }
   return static_cast<double>(gen_() >> 11) * 0x1.0p-53;
+}
+
+std::string AzarGuion::GuardaEstado() const {
+  std::ostringstream o;
+  o << numeros.size();
+  for (double x : numeros) o << ' ' << std::bit_cast<std::uint64_t>(x);
+  o << ' ' << gen_;
+  return o.str();
+}
+
+void AzarGuion::RestauraEstado(const std::string& estado) {
+  std::istringstream i(estado);
+  std::size_t n = 0;
+  i >> n;
+  numeros.clear();
+  for (std::size_t k = 0; k < n; ++k) {
+    std::uint64_t b = 0;
+    i >> b;
+    numeros.push_back(std::bit_cast<double>(b));
+  }
+  i >> gen_;
 }
 
 }  // namespace quelva::prueba

@@ -62,6 +62,8 @@ class AzarGuion : public FuenteAzar {
   explicit AzarGuion(unsigned semilla = 1) : gen_(semilla) {}
   void Randomize() override {}
   double Rnd() override;
+  std::string GuardaEstado() const override;
+  void RestauraEstado(const std::string& estado) override;
 
   std::deque<double> numeros;
 

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <map>
+
 #include "barraestado.h"
 #include "barraherramientas.h"
 #include "entorno.h"
@@ -276,9 +278,10 @@ TEST_F(Ventana, MenusConTeclasDeAccesoYAtajos) {
   };
   auto sinAcceso = [](QString texto) { return texto.remove(QLatin1Char('&')); };
   const QList<QAction*> menus = ventana->menuBar()->actions();
-  ASSERT_EQ(menus.size(), 2);
+  ASSERT_EQ(menus.size(), 3);
   EXPECT_EQ(sinAcceso(menus[0]->text()), "Archivo");
-  EXPECT_EQ(sinAcceso(menus[1]->text()), "Ayuda");
+  EXPECT_EQ(sinAcceso(menus[1]->text()), "Jugada");
+  EXPECT_EQ(sinAcceso(menus[2]->text()), "Ayuda");
   const std::pair<QString, QKeySequence> archivo[] = {
       {"Nuevo", QKeySequence(Qt::CTRL | Qt::Key_N)},
       {"Jugar esta partida otra vez", QKeySequence()},
@@ -287,6 +290,9 @@ TEST_F(Ventana, MenusConTeclasDeAccesoYAtajos) {
       {"Guardar", QKeySequence(Qt::CTRL | Qt::Key_S)}, {"Nombre jugador", QKeySequence()},
       {"Preferencias", QKeySequence()}, {"Estadísticas", QKeySequence()},
       {"Salir", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+  const std::pair<QString, QKeySequence> jugada[] = {{"Deshacer", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                                                     {"Pista", QKeySequence(Qt::CTRL | Qt::Key_H)},
+                                                     {"Revisar la mano", QKeySequence()}};
   const std::pair<QString, QKeySequence> ayuda[] = {
       {"Contenidos", QKeySequence(Qt::Key_F1)}, {"Acerca de...", QKeySequence()}};
   QList<QChar> barra;
@@ -314,7 +320,8 @@ TEST_F(Ventana, MenusConTeclasDeAccesoYAtajos) {
     }
   };
   revisa(menus[0]->menu(), archivo);
-  revisa(menus[1]->menu(), ayuda);
+  revisa(menus[1]->menu(), jugada);
+  revisa(menus[2]->menu(), ayuda);
   for (const char* n : {"Nuevomnu", "otravezmnu", "numeromnu", "abrirmnu", "guardarmnu", "nombremnu",
                         "preferenciasmnu", "estadisticasmnu", "salir", "contenidosmnu", "acercamnu"})
     EXPECT_NE(ventana->Menu(n), nullptr) << n;
@@ -323,13 +330,22 @@ TEST_F(Ventana, MenusConTeclasDeAccesoYAtajos) {
 TEST_F(Ventana, BotonesDeLaBarra) {
   ventana->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
-  struct { const char* clave; const char* tip; } kBotones[] = {
-      {"Nuevo", "Nuevo Juego"}, {"Run", ""}, {"Salir", "Salir del Juego"}};
-  int izquierda = -1;
+  // The design's three on Toolbar1; the game's own on the second bar.
+  struct {
+    const char* clave;
+    const char* texto;
+    const char* tip;
+    bool ayuda;
+  } kBotones[] = {{"Nuevo", "Nuevo", "Nuevo Juego", false},         {"Run", "Run", "", false},
+                  {"Salir", "Salir", "Salir del Juego", false},      {"Deshacer", "Deshacer", "Deshacer (Ctrl+Z)", true},
+                  {"Pista", "Pista", "Pista (Ctrl+H)", true},        {"PorQue", "¿Por qué?", "¿Por qué? (F2)", true}};
+  std::map<bool, int> izquierda{{false, -1}, {true, -1}};
   for (const auto& b : kBotones) {
     QToolButton* t = ventana->Toolbar1()->Boton(QString::fromLatin1(b.clave));
     ASSERT_NE(t, nullptr) << b.clave;
-    EXPECT_EQ(t->text(), b.clave);
+    QWidget* barra = b.ayuda ? static_cast<QWidget*>(ventana->Toolbar1()->Ayuda()) : ventana->Toolbar1();
+    EXPECT_EQ(t->parentWidget(), barra) << b.clave;
+    EXPECT_EQ(t->text(), QString::fromUtf8(b.texto));
     EXPECT_EQ(t->toolTip(), QString::fromUtf8(b.tip)) << b.clave;
     EXPECT_EQ(t->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     const int lado = ventana->vista()->disposicion().Largo(720);  // 48 pixels on the classic grid
@@ -337,10 +353,11 @@ TEST_F(Ventana, BotonesDeLaBarra) {
     EXPECT_FALSE(t->icon().isNull());
     // The picture the program carries, not an empty icon.
     EXPECT_FALSE(t->icon().pixmap(QSize(lado, lado)).isNull()) << b.clave;
-    EXPECT_GT(t->x(), izquierda) << "left to right";
-    izquierda = t->x();
-    // The whole button lies inside the toolbar: none is pushed off its end.
-    EXPECT_TRUE(ventana->Toolbar1()->rect().contains(t->geometry())) << b.clave;
+    EXPECT_GT(t->x(), izquierda[b.ayuda]) << "left to right";
+    izquierda[b.ayuda] = t->x();
+    // The whole button lies inside its bar, and its caption inside it.
+    EXPECT_TRUE(barra->rect().contains(t->geometry())) << b.clave;
+    EXPECT_LE(t->fontMetrics().horizontalAdvance(t->text()), t->width()) << b.clave;
   }
 }
 
