@@ -95,12 +95,18 @@ QColor BarraHerramientas::ColorTexto() const { return TextoLegible(palette().col
 
 void BarraHerramientas::AjustaTexto() {
   const QColor texto = ColorTexto();
+  // A button under the pointer is drawn raised in the button colour: the
+  // board's own, so that the caption reads there too.
+  const QColor fondo = palette().color(QPalette::Window);
   for (QFrame* barra : {static_cast<QFrame*>(this), ayuda_}) {
     for (auto* btn : barra->findChildren<QToolButton*>()) {
       QPalette pal = btn->palette();
-      if (pal.color(QPalette::ButtonText) == texto && pal.color(QPalette::WindowText) == texto) continue;
+      if (pal.color(QPalette::ButtonText) == texto && pal.color(QPalette::WindowText) == texto &&
+          pal.color(QPalette::Button) == fondo)
+        continue;
       pal.setColor(QPalette::ButtonText, texto);
       pal.setColor(QPalette::WindowText, texto);
+      pal.setColor(QPalette::Button, fondo);
       btn->setPalette(pal);
     }
   }

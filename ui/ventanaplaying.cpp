@@ -198,12 +198,12 @@ void VentanaPlaying::ArmaMenus() {
   const Item kArchivo[] = {
       {"Nuevomnu", "Nu&evo", QKeySequence(Qt::CTRL | Qt::Key_N), &Comandos::Nuevo},
       {"otravezmnu", "Jugar esta partida o&tra vez", QKeySequence(), &Comandos::OtraVez},
-      {"numeromnu", "Partida n&úmero...", QKeySequence(), &Comandos::PartidaNumero},
+      {"numeromnu", "Partida &número...", QKeySequence(), &Comandos::PartidaNumero},
       {"abrirmnu", "Ab&rir", QKeySequence(Qt::CTRL | Qt::Key_O), &Comandos::Abrir},
       {"guardarmnu", "G&uardar", QKeySequence(Qt::CTRL | Qt::Key_S), &Comandos::Guardar},
       {"nombremnu", "N&ombre jugador", QKeySequence(), &Comandos::NombreJugador},
       {"preferenciasmnu", "&Preferencias", QKeySequence(), &Comandos::Preferencias},
-      {"estadisticasmnu", "Estad&ísticas", QKeySequence(), &Comandos::Estadisticas},
+      {"estadisticasmnu", "E&stadísticas", QKeySequence(), &Comandos::Estadisticas},
       {"salir", "Sal&ir", QKeySequence(Qt::CTRL | Qt::Key_Q), &Comandos::Salir},
   };
   const Item kAyuda[] = {
