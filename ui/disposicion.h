@@ -64,9 +64,9 @@ class Disposicion {
 // Toolbar1.
 namespace lugar {
 inline constexpr QRect kBarraAyuda{11835, 120, 3105, 1110};
-inline constexpr QRect kPanelCpu{11835, 1350, 3105, 2160};
-inline constexpr QRect kUltimaJugada{11835, 3630, 3105, 2400};
-inline constexpr QRect kPanelHumano{11835, 6150, 3105, 2160};
+inline constexpr QRect kPanelCpu{11835, 1350, 3105, 1950};
+inline constexpr QRect kUltimaJugada{11835, 3420, 3105, 2790};
+inline constexpr QRect kPanelHumano{11835, 6330, 3105, 1950};
 }  // namespace lugar
 
 }  // namespace quelva::vista

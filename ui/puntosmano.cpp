@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "cuenta.h"
+#include "revisionmano.h"
 #include "textosjugada.h"
 
 namespace quelva::vista {
@@ -43,6 +45,14 @@ PanelPuntosMano::PanelPuntosMano(QWidget* dialogo, const PuntosMano& p, const st
   caja->addWidget(texto_);
   adjustSize();
   dialogo_->installEventFilter(this);
+}
+
+void PanelPuntosMano::PonerRevision(std::function<void()> revisar) {
+  auto* boton = new QPushButton(QString::fromUtf8(kRevisarLaMano), this);
+  boton->setObjectName(QStringLiteral("revisarbtn"));
+  layout()->addWidget(boton);
+  connect(boton, &QPushButton::clicked, this, std::move(revisar));
+  adjustSize();
 }
 
 bool PanelPuntosMano::eventFilter(QObject* obj, QEvent* ev) {

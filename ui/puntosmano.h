@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "interaccion.h"
@@ -29,6 +30,9 @@ class PanelPuntosMano : public QFrame {
   PanelPuntosMano(QWidget* dialogo, const PuntosMano& p, const std::string& nombre);
 
   QLabel* Texto() const { return texto_; }
+  // Offers the review of the hand just counted with a button under the
+  // points; the results themselves stay as they are.
+  void PonerRevision(std::function<void()> revisar);
 
  protected:
   bool eventFilter(QObject* obj, QEvent* ev) override;

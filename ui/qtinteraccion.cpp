@@ -165,8 +165,6 @@ void QtInteraccion::MuestraResultados(const Matriz& matriz, const std::string& n
   if (juntoAResultados) juntoAResultados(dlg, matriz);
   dlg.exec();
   SiCierraTermina();
-  if (revisar && OfreceRevision(Padre())) revisar();
-  SiCierraTermina();
 }
 
 void QtInteraccion::TerminarPrograma() {

@@ -50,8 +50,6 @@ class QtInteraccion : public Interaccion {
   // How the program ends; by default at once, without the windows' closing
   // steps.
   std::function<void()> terminar;
-  // Called after the results of a hand when the player asks to review it.
-  std::function<void()> revisar;
 
   // Told before every box, pause and results the game shows, so that the
   // window can read what the game did until then.

@@ -55,19 +55,4 @@ RevisionMano::RevisionMano(const std::vector<niveles::Observacion>& obs, QWidget
   connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
   col->addWidget(botones);
 }
-
-bool OfreceRevision(QWidget* parent) {
-  QMessageBox caja(parent);
-  caja.setObjectName(QStringLiteral("ofrecerevisionfrm"));
-  caja.setWindowTitle(QStringLiteral("Quelva"));
-  caja.setTextFormat(Qt::PlainText);
-  caja.setText(QString::fromUtf8("¿Querés ver qué jugadas de la mano podían ser mejores?"));
-  QPushButton* revisar = caja.addButton(QString::fromUtf8(kRevisarLaMano), QMessageBox::ActionRole);
-  revisar->setObjectName(QStringLiteral("revisarbtn"));
-  QPushButton* aceptar = caja.addButton(QStringLiteral("ACEPTAR"), QMessageBox::AcceptRole);
-  caja.setDefaultButton(aceptar);
-  caja.exec();
-  return caja.clickedButton() == revisar;
-}
-
 }  // namespace quelva::vista

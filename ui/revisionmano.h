@@ -16,8 +16,6 @@ class RevisionMano : public QDialog {
   RevisionMano(const std::vector<niveles::Observacion>& obs, QWidget* parent);
 };
 
-// Offered after the results of a hand: true when the player chose to review it.
-bool OfreceRevision(QWidget* parent);
 
 inline constexpr const char* kRevisarLaMano = "Revisar la mano";
 

@@ -68,15 +68,18 @@ void UltimaJugada::Ubica() {
   const int m = std::max(2, width() / 30);
   const int ancho = width() - 2 * m;
   QFont f = font();
-  f.setPixelSize(std::max(7, height() / 17));
+  f.setPixelSize(std::max(7, height() / 18));
   QFont t = f;
   t.setBold(true);
   t.setPixelSize(std::max(8, height() / 13));
   titulo_->setFont(t);
   int y = m / 2;
+  // The moves keep their places as they change; what was left on the table
+  // at the end of a hand takes as many lines as it needs.
   auto pon = [&](QLabel* l, const QFont& fuente, int lineas) {
     l->setFont(fuente);
-    const int alto = QFontMetrics(fuente).lineSpacing() * lineas + 2;
+    int alto = QFontMetrics(fuente).lineSpacing() * lineas + 2;
+    if (lineas == 0) alto = std::max(QFontMetrics(fuente).lineSpacing(), l->heightForWidth(ancho)) + 2;
     l->setGeometry(m, y, ancho, alto);
     y += alto;
   };
@@ -85,7 +88,7 @@ void UltimaJugada::Ubica() {
   y += m / 2;
   pon(cpu_, f, 3);
   pon(humano_, f, 3);
-  if (resto_->isVisible()) pon(resto_, f, 3);
+  if (resto_->isVisible()) pon(resto_, f, 0);
   update();
 }
 

@@ -138,12 +138,13 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   };
   if (qtio_) {
     qtio_->PonerVentana(this);
-    qtio_->revisar = [this] { Revisar(); };
     qtio_->antesDeMostrar = [this] { jugadas_->seguimiento().Mira(); };
     qtio_->aviso = [this](const std::string& texto, Icono) { return MuestraAviso(texto); };
     qtio_->juntoAResultados = [this](QDialog& dlg, const Matriz& matriz) {
       const PuntosMano p = CalculaPuntos(matriz, EstadoDe(juego_).puntaje);
       auto* panel = new PanelPuntosMano(&dlg, p, texto::Jugador(juego_.naipe().Nombrejugador()));
+      // The review is offered beside the results, never as a box of its own.
+      if (!juego_.UltimaMano().empty()) panel->PonerRevision([this, &dlg] { RevisarSobre(&dlg); });
       anunciador_->Anuncia(QStringLiteral("Fin de la mano. ") +
                            panel->Texto()->text().replace(QLatin1Char('\n'), QStringLiteral(". ")));
     };
@@ -314,12 +315,14 @@ void VentanaPlaying::Pista() {
   PonerPista(std::move(marcas));
 }
 
-void VentanaPlaying::Revisar() {
+void VentanaPlaying::Revisar() { RevisarSobre(this); }
+
+void VentanaPlaying::RevisarSobre(QWidget* sobre) {
   if (juego_.UltimaMano().empty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto obs = RevisaMano(juego_.UltimaMano());
   QApplication::restoreOverrideCursor();
-  RevisionMano caja(obs, this);
+  RevisionMano caja(obs, sobre);
   caja.exec();
 }
 

@@ -83,6 +83,8 @@ class VentanaPlaying : public QMainWindow {
   void Deshacer();
   void Pista();
   void Revisar();
+  // The review, shown over `sobre` (the results of the hand).
+  void RevisarSobre(QWidget* sobre);
   // The hint's marks on the board, none when empty.
   const std::vector<Ranura>& MarcasPista() const { return pista_; }
   // Shows the window maximized, filling its screen even where nothing

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,6 +218,31 @@ TEST(Avisos, ThePointsOfTheHandBesideTheResults) {
   io.MuestraResultados(m, "Ana");
   EXPECT_EQ(visto, "Puntos de esta mano\nCPU: +2\nAna: +2\n\nPartida\nCPU 16 · Ana 15");
   EXPECT_TRUE(alLado);
+}
+
+// The review of the hand is offered by a button beside the results, which
+// stay as they are.
+TEST(Avisos, TheReviewIsOfferedBesideTheResultsNotInABox) {
+  vista::QtInteraccion io;
+  const Matriz m{{{22, 18}, {4, 6}, {2, 2}, {0, 1}, {1, 0}}};
+  int revisiones = 0;
+  io.juntoAResultados = [&](QDialog& dlg, const Matriz& mm) {
+    auto* panel = new vista::PanelPuntosMano(&dlg, vista::CalculaPuntos(mm, {0, 0}), "Ana");
+    panel->PonerRevision([&] { ++revisiones; });
+  };
+  AlAbrirseModal([&](QWidget* w) {
+    auto* p = w->findChild<vista::PanelPuntosMano*>();
+    ASSERT_NE(p, nullptr);
+    auto* boton = p->findChild<QPushButton*>("revisarbtn");
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(boton->text(), "Revisar la mano");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boton->isVisible(); }, 2000));
+    EXPECT_TRUE(p->rect().contains(boton->geometry()));
+    boton->click();
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  io.MuestraResultados(m, "Ana");
+  EXPECT_EQ(revisiones, 1);
 }
 
 TEST(AjustesJugador, KeptApartAndReadBackAfterARestart) {
