@@ -44,10 +44,17 @@ RevisionMano::RevisionMano(const std::vector<niveles::Observacion>& obs, QWidget
       tabla->setItem(i, 2, Celda(QString::fromStdString(o.mejor)));
       tabla->setItem(i, 3, Celda(QString::fromStdString(o.porque)));
     }
-    tabla->resizeColumnsToContents();
-    tabla->horizontalHeader()->setStretchLastSection(true);
-    tabla->resizeRowsToContents();
-    tabla->setMinimumWidth(900);
+    // Every word in sight: the sentences wrap in their columns, and the rows
+    // grow to hold them whenever the columns change width.
+    QHeaderView* cabecera = tabla->horizontalHeader();
+    cabecera->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    cabecera->setSectionResizeMode(1, QHeaderView::Interactive);
+    cabecera->setSectionResizeMode(2, QHeaderView::Stretch);
+    cabecera->setSectionResizeMode(3, QHeaderView::Stretch);
+    tabla->setColumnWidth(1, 190);
+    tabla->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabla->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabla->setMinimumSize(980, 320);
     col->addWidget(tabla);
   }
   auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok, this);
