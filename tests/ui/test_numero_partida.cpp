@@ -206,6 +206,25 @@ TEST_F(Numerada, AFinishedMatchIsWrittenToTheStatistics) {
   EXPECT_TRUE(v[0].conAyuda);
 }
 
+// A hint or an undo in the engine marks the match; a match without either
+// is written without the mark.
+TEST_F(Numerada, HelpInTheMatchIsWrittenWithIt) {
+  for (const bool pista : {false, true}) {
+    SCOPED_TRACE(pista);
+    azar.PideNumero(48213);
+    if (pista) juego.ResetGame();
+    else juego.Load();
+    if (pista) ASSERT_TRUE(juego.Pista().has_value());
+    JuegaHastaElFinal();
+  }
+  estadisticas::Historial h(vista::ControlPartida::RutaHistorial(datos.path()));
+  std::vector<estadisticas::PartidaJugada> v;
+  ASSERT_EQ(h.Lee(v), estadisticas::Estado::Bien);
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_FALSE(v[0].conAyuda);
+  EXPECT_TRUE(v[1].conAyuda);
+}
+
 TEST_F(Numerada, ADamagedHistoryIsReportedAtTheEndOfAMatchAndKept) {
   QDir().mkpath(datos.path());
   const QString ruta = vista::ControlPartida::RutaHistorial(datos.path());
