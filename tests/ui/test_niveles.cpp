@@ -127,51 +127,37 @@ TEST_F(PorQue_, NombresDeLasCartas) {
   for (const auto& [c, nombre] : kCasos) EXPECT_EQ(vista::NombreCarta(static_cast<reglas::Carta>(c)), nombre);
 }
 
-TEST_F(PorQue_, ClasicoTomaLaPrimeraQuince) {
-  Prepara();
-  Pon(Cpu(0), Oro(7));
-  Pon(Mesa(0), Copa(8));
-  Pon(Mesa(1), Basto(1));
-  EXPECT_EQ(Mueve(Nombre::Clasico),
-            "Me llevé la sota de copas con el 7 de oros: fue la primera suma de 15 que encontré.");
-}
-
-TEST_F(PorQue_, ClasicoTiraSuUltimaCarta) {
-  Prepara();
-  Pon(Cpu(0), Espada(3));
-  Pon(Cpu(2), Oro(10));
-  Pon(Mesa(0), Espada(1));
-  EXPECT_EQ(Mueve(Nombre::Clasico),
-            "Tiré el rey de oros: no encontré ninguna suma de 15 y tiré la última carta de mi mano.");
-}
-
-TEST_F(PorQue_, ClasicoHaceQuelva) {
-  Prepara();
-  Pon(Cpu(0), Espada(5));
-  Pon(Mesa(0), Copa(10));
-  EXPECT_EQ(Mueve(Nombre::Clasico),
-            "Hice quelva: me llevé el rey de copas con el 5 de espadas: fue la primera suma de 15 que "
-            "encontré.");
-}
-
-TEST_F(PorQue_, IntermedioTomaLoQueMasVale) {
-  Prepara();
-  Pon(Cpu(0), Espada(5));
-  Pon(Cpu(1), Oro(7));
-  Pon(Mesa(0), Basto(10));
-  Pon(Mesa(1), Copa(8));
-  EXPECT_EQ(Mueve(Nombre::Intermedio),
-            "Me llevé la sota de copas con el 7 de oros: era la toma que más valía (quelva, el 7 de "
-            "oros, oros, sietes y cartas).");
-}
-
-TEST_F(PorQue_, IntermedioTiraLoQueMenosDeja) {
-  Prepara();
-  Pon(Cpu(0), Basto(2));
-  Pon(Cpu(1), Copa(9));
-  Pon(Mesa(0), Espada(1));
-  EXPECT_EQ(Mueve(Nombre::Intermedio),
-            "Tiré el 2 de bastos: es la carta que menos te deja para llevarte.");
+// Each position: the computer's cards, the table, and the sentence.
+TEST_F(PorQue_, ClasicoEIntermedioDicenSuRazon) {
+  struct Caso {
+    Nombre nivel;
+    std::vector<std::pair<Ranura, int>> cartas;
+    const char* frase;
+  };
+  const Caso kCasos[] = {
+      {Nombre::Clasico,
+       {{Cpu(0), Oro(7)}, {Mesa(0), Copa(8)}, {Mesa(1), Basto(1)}},
+       "Me llevé la sota de copas con el 7 de oros: fue la primera suma de 15 que encontré."},
+      {Nombre::Clasico,
+       {{Cpu(0), Espada(3)}, {Cpu(2), Oro(10)}, {Mesa(0), Espada(1)}},
+       "Tiré el rey de oros: no encontré ninguna suma de 15 y tiré la última carta de mi mano."},
+      {Nombre::Clasico,
+       {{Cpu(0), Espada(5)}, {Mesa(0), Copa(10)}},
+       "Hice quelva: me llevé el rey de copas con el 5 de espadas: fue la primera suma de 15 que encontré."},
+      {Nombre::Intermedio,
+       {{Cpu(0), Espada(5)}, {Cpu(1), Oro(7)}, {Mesa(0), Basto(10)}, {Mesa(1), Copa(8)}},
+       "Me llevé la sota de copas con el 7 de oros: era la toma que más valía (quelva, el 7 de oros, oros, "
+       "sietes y cartas)."},
+      {Nombre::Intermedio,
+       {{Cpu(0), Basto(2)}, {Cpu(1), Copa(9)}, {Mesa(0), Espada(1)}},
+       "Tiré el 2 de bastos: es la carta que menos te deja para llevarte."},
+  };
+  for (const Caso& k : kCasos) {
+    SCOPED_TRACE(k.frase);
+    Prepara();
+    for (const auto& [r, carta] : k.cartas) Pon(r, carta);
+    EXPECT_EQ(Mueve(k.nivel), k.frase);
+  }
 }
 
 TEST_F(PorQue_, ExpertoCompara) {
