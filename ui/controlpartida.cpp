@@ -60,7 +60,8 @@ void ControlPartida::PartidaTerminada(Entero cpu, Entero humano) {
 
 void ControlPartida::OtraVez() {
   if (azar_.Numero() == 0) {
-    juego_.io().MsgBox(kSinNumero, Botones::Aceptar, Icono::Informacion, msg::kTituloPartidaNumero);
+    juego_.io().MsgBox(kSinNumero, Botones::Aceptar, Icono::Informacion,
+                       juego_.io().TextoDe(IdMensaje::TituloPartidaNumero));
     return;
   }
   PartidaNumero(azar_.Numero());

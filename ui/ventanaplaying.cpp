@@ -18,7 +18,7 @@
 #include "aviso.h"
 #include "estado_juego.h"
 #include "jugadasvisibles.h"
-#include "mensajes.h"
+#include "catalogo.h"
 #include "puntosmano.h"
 #include "seguimiento.h"
 #include "textosjugada.h"
@@ -178,7 +178,7 @@ void VentanaPlaying::PonerAjustes(Ajustes* a) {
 bool VentanaPlaying::MuestraAviso(const std::string& texto) {
   if (!ajustes_->AvisosEnTablero() || !isVisible()) return false;
   QString t = QString::fromStdString(texto);
-  if (texto == msg::kQuelva && !jugadas_->QuienHizoQuelva().isEmpty())
+  if (texto == textos::Texto(IdMensaje::Quelva) && !jugadas_->QuienHizoQuelva().isEmpty())
     t += QStringLiteral("\n") + jugadas_->QuienHizoQuelva();
   // Over the table, where the player is looking.
   aviso_->Muestra(t, vista_->Frame1()->geometry());
