@@ -38,15 +38,17 @@ class Traduccion : public JuegoVentana {
 };
 
 TEST_F(Traduccion, TheLabelOverTheTableIsTranslated) {
+  Arranca();  // the computer deals, the player moves first
+  juego->naipe().aNombrejugador("Ana");
   {
     const Ingles ingles;
-    Arranca();  // the computer deals, the player moves first
-    EXPECT_EQ(T().cartellbl(), "Humano to play");
-    EXPECT_EQ(Cartel()->text(), "Humano to play");
+    ventana->Soltada(Humano(0));  // the computer answers, then it is the player's turn
+    EXPECT_EQ(T().cartellbl(), "Ana to play");
+    EXPECT_EQ(Cartel()->text(), QStringLiteral("Ana to play"));
   }
   // Without the translation the next turn reads as it always has.
-  ventana->Soltada(Humano(0));
-  EXPECT_EQ(Cartel()->text(), "Juega Humano");
+  ventana->Soltada(Humano(1));
+  EXPECT_EQ(Cartel()->text(), QStringLiteral("Juega Ana"));
 }
 
 TEST(TraduccionCajas, ABoxShowsTheTranslatedTextWithItsValues) {
