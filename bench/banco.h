@@ -7,6 +7,7 @@
 #include <string>
 
 #include "azar.h"
+#include "catalogo.h"
 #include "interaccion.h"
 
 namespace quelva::banco {
@@ -28,6 +29,7 @@ class InteraccionBanco : public Interaccion {
     if (vigia) vigia->Caja(texto);
     return botones == Botones::SiNo ? Respuesta::Si : Respuesta::Aceptar;
   }
+  std::string TextoDe(const Mensaje& m) override { return textos::Texto(m); }
   std::string InputBox(const std::string&, const std::string&, const std::string&) override {
     return {};
   }

@@ -2,7 +2,6 @@
 #include <bit>
 #include <cstdint>
 
-#include "mensajes.h"
 #include "playing.h"
 
 namespace quelva {
@@ -14,14 +13,14 @@ Entero MasUno(Entero v) { return v < 32767 ? static_cast<Entero>(v + 1) : v; }
 void Playing::Levanta(const std::string& duenio) {
   const Duenio codigo = DuenioDeTexto(duenio);
   if (Suma() != 15) {
-    io_.MsgBox(msg::kSumar15, Botones::Aceptar, Icono::Informacion, "");
+    io_.MsgBox(IdMensaje::Sumar15, Botones::Aceptar, Icono::Informacion);
     return;
   }
   if (codigo != Duenio::Player1) {
     bool propia = false;
     for (int i = 0; i < Tablero::kMano; ++i) propia = propia || tablero_.Marca(Humano(i)) == 1;
     if (!propia) {
-      io_.MsgBox(msg::kSeleccionar, Botones::Aceptar, Icono::Ninguno, "");
+      io_.MsgBox(IdMensaje::Seleccionar, Botones::Aceptar, Icono::Ninguno);
       return;
     }
   }
@@ -58,7 +57,7 @@ void Playing::Levanta(const std::string& duenio) {
 void Playing::SumaQuelva(const std::string& duenio) {
   for (const ImagenCarta& c : tablero_.FilaMesa())
     if (c.Visible) return;
-  io_.MsgBox(msg::kQuelva, Botones::Aceptar, Icono::Exclamacion, "");
+  io_.MsgBox(IdMensaje::Quelva, Botones::Aceptar, Icono::Exclamacion);
   if (duenio == owner::kPlayer1) quelva_->aQuelvaP1(MasUno(quelva_->QuelvaP1()));
   else quelva_->aQuelvaP2(MasUno(quelva_->QuelvaP2()));
 }

@@ -5,7 +5,6 @@
 
 #include "estado_juego.h"
 #include "jugada.h"
-#include "mensajes.h"
 #include "playing.h"
 
 namespace quelva {
@@ -184,13 +183,13 @@ void Playing::TurnoPc() {
   ultimaJugadaPc_->razon.tipo =
       encontrada ? niveles::Razon::Tipo::PrimeraToma : niveles::Razon::Tipo::UltimaCarta;
   if (encontrada) {
-    tablero_.PonerCartel(msg::kMeLlevo);
+    tablero_.PonerCartel(io_.TextoDe(IdMensaje::MeLlevo));
     tablero_.MostrarReverso(mano, false);
     io_.Pausa(kPausaMs);
     Levanta(TextoDeDuenio(Duenio::Player1));
     return;
   }
-  tablero_.PonerCartel(msg::kHeJugado);
+  tablero_.PonerCartel(io_.TextoDe(IdMensaje::HeJugado));
   io_.Pausa(kPausaMs);
   Juega(Cpu(b.ultima));
 }
@@ -222,14 +221,14 @@ void Playing::TurnoNivel() {
     for (int p = 0; p < tablero_.CantMesa(); ++p)
       if ((j.mesa >> p) & 1) Verifica(Mesa(p), "m");
     AlineaMesa();
-    tablero_.PonerCartel(msg::kMeLlevo);
+    tablero_.PonerCartel(io_.TextoDe(IdMensaje::MeLlevo));
     tablero_.MostrarReverso(j.mano, false);
     io_.Pausa(kPausaMs);
     Levanta(TextoDeDuenio(Duenio::Player1));
     return;
   }
   AlineaMesa();
-  tablero_.PonerCartel(msg::kHeJugado);
+  tablero_.PonerCartel(io_.TextoDe(IdMensaje::HeJugado));
   io_.Pausa(kPausaMs);
   Juega(Cpu(j.mano));
 }

@@ -1,7 +1,6 @@
 // Start-up, match reset, turn order and the random deal.
 #include <string>
 
-#include "mensajes.h"
 #include "playing.h"
 #include "ruta.h"
 
@@ -38,8 +37,8 @@ void Playing::Termina() {
 }
 
 void Playing::FalloFatalNaipe() {
-  io_.MsgBox(msg::kNaipeDaniado, Botones::Aceptar, Icono::Critico, msg::kErrorGrave);
-  io_.MsgBox(msg::kReinstale, Botones::Aceptar, Icono::Ninguno, "");
+  io_.MsgBox(IdMensaje::NaipeDaniado, Botones::Aceptar, Icono::Critico, IdMensaje::ErrorGrave);
+  io_.MsgBox(IdMensaje::Reinstale, Botones::Aceptar, Icono::Ninguno);
   Termina();
 }
 
@@ -103,10 +102,10 @@ void Playing::DecideTurno() {
   const std::string& nombre = naipe_->Nombrejugador();
   if (naipe_->Primermano()) {
     if (naipe_->LaMano() == 0) {
-      tablero_.PonerCartel(msg::kRepartCpuJuega, nombre);
+      tablero_.PonerCartel(io_.TextoDe({IdMensaje::ReparteCpuJuega, {nombre}}));
       quelva_->aTurno(0);
     } else {
-      tablero_.PonerCartel(msg::kReparte, nombre, msg::kJuegaCpuSufijo);
+      tablero_.PonerCartel(io_.TextoDe({IdMensaje::ReparteJuegaCpu, {nombre}}));
       quelva_->aTurno(1);
     }
   }
@@ -130,12 +129,12 @@ void Playing::DecideTurno() {
     quelva_->aTurno(0);
 
   if (quelva_->Turno() == 0) {
-    tablero_.PonerCartel(msg::kJuega, nombre);
+    tablero_.PonerCartel(io_.TextoDe({IdMensaje::Juega, {nombre}}));
     quelva_->aTurno(1);
     AnotaTurnoHumano();
     return;
   }
-  tablero_.PonerCartel(msg::kJuegaCpu);
+  tablero_.PonerCartel(io_.TextoDe(IdMensaje::JuegaCpu));
   quelva_->aTurno(0);
   TurnoPc();
 }

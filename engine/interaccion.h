@@ -10,6 +10,7 @@
 #include <string>
 
 #include "classnaipe.h"
+#include "mensaje.h"
 #include "nivel.h"
 
 namespace quelva {
@@ -32,6 +33,13 @@ class Interaccion {
   // A modal message box. An empty title shows the application's title.
   virtual Respuesta MsgBox(const std::string& texto, Botones botones, Icono icono,
                            const std::string& titulo) = 0;
+  // The same box for messages the game names: their texts come from TextoDe.
+  Respuesta MsgBox(const Mensaje& texto, Botones botones, Icono icono, const Mensaje& titulo = {}) {
+    return MsgBox(TextoDe(texto), botones, icono, TextoDe(titulo));
+  }
+  // The text of a named message in the player's language; the window and the
+  // replay driver take it from the game's catalogue of texts.
+  virtual std::string TextoDe(const Mensaje& m) = 0;
   // A modal input box; Cancel yields an empty text.
   virtual std::string InputBox(const std::string& prompt, const std::string& titulo,
                                const std::string& defecto) = 0;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "lectura.h"
-#include "mensajes.h"
 #include "playing.h"
 
 namespace quelva {
@@ -17,7 +16,7 @@ Entero Suma16(Entero a, int b) {
 }  // namespace
 
 void Playing::AsignaRestoALUltimo(const std::string& duenio) {
-  tablero_.PonerCartel(msg::kUltimaMano);
+  tablero_.PonerCartel(io_.TextoDe(IdMensaje::UltimaMano));
   io_.Pausa(kPausaMs);
   const Duenio codigo = DuenioDeTexto(duenio);
   for (int j = 0; j < tablero_.CantMesa(); ++j) {
@@ -76,13 +75,13 @@ void Playing::CuentaPuntos() {
 void Playing::DefineGanador(Entero puntaje1, Entero puntaje2) {
   if (avisos_.partidaTerminada) avisos_.partidaTerminada(puntaje1, puntaje2);
   if (puntaje1 > puntaje2)
-    io_.MsgBox(msg::kGanadorCpu, Botones::Aceptar, Icono::Exclamacion, msg::kFinal);
+    io_.MsgBox(IdMensaje::GanadorCpu, Botones::Aceptar, Icono::Exclamacion, IdMensaje::Final);
   else if (puntaje1 < puntaje2)
-    io_.MsgBox(msg::kGanador + naipe_->Nombrejugador(), Botones::Aceptar, Icono::Exclamacion,
-               msg::kFinal);
+    io_.MsgBox({IdMensaje::Ganador, {naipe_->Nombrejugador()}}, Botones::Aceptar, Icono::Exclamacion,
+               IdMensaje::Final);
   else
-    io_.MsgBox(msg::kEmpate, Botones::Aceptar, Icono::Exclamacion, "");
-  if (io_.MsgBox(msg::kJugarDeNuevo, Botones::SiNo, Icono::Pregunta, msg::kFinDeJuego) ==
+    io_.MsgBox(IdMensaje::Empate, Botones::Aceptar, Icono::Exclamacion);
+  if (io_.MsgBox(IdMensaje::JugarDeNuevo, Botones::SiNo, Icono::Pregunta, IdMensaje::FinDeJuego) ==
       Respuesta::Si) {
     ResetGame();
     return;

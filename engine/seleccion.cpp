@@ -2,7 +2,6 @@
 #include <bitset>
 #include <string>
 
-#include "mensajes.h"
 #include "playing.h"
 
 namespace quelva {
@@ -28,7 +27,7 @@ void Playing::Verifica(Ranura carta, std::string_view tipo) {
   if (tipo == "p" && marca == 0) {
     for (int i = 0; i < Tablero::kMano; ++i) {
       if (tablero_.Marca(Humano(i)) == 1) {
-        io_.MsgBox(msg::kSoloUna, Botones::Aceptar, Icono::Exclamacion, "");
+        io_.MsgBox(IdMensaje::SoloUna, Botones::Aceptar, Icono::Exclamacion);
         // The caption still shows the total from before the click.
         tablero_.PonerSumandoCaption(tablero_.SumandoLbl().Tag);
         return;
@@ -57,7 +56,7 @@ void Playing::Verifica(Ranura carta, std::string_view tipo) {
     // The tag already holds the restored total; the caption keeps the old
     // one while the box is open.
     tablero_.PonerSumandoTag(std::to_string(total));
-    io_.MsgBox(msg::kMayor15, Botones::Aceptar, Icono::Informacion, "");
+    io_.MsgBox(IdMensaje::Mayor15, Botones::Aceptar, Icono::Informacion);
     if (mueve) tablero_.PonerTop(carta, TopReposo(carta.fila));
   }
   fin();

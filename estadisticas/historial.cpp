@@ -1,5 +1,6 @@
 #include "historial.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -73,22 +74,28 @@ Historial::~Historial() {
   }
 }
 
+// Through Qt's translations, like every other text the player reads; the
+// path goes in after the lookup.
 QString Historial::Mensaje(Estado e) const {
   const QString ruta = QDir::toNativeSeparators(ruta_);
   switch (e) {
     case Estado::Bien: return {};
     case Estado::Daniada:
-      return QStringLiteral("El archivo de estadísticas está dañado:\n%1\n"
-                            "Se ha dejado como estaba, sin cambios.").arg(ruta);
+      return QCoreApplication::translate("Estadisticas",
+                                         "El archivo de estadísticas está dañado:\n%1\n"
+                                         "Se ha dejado como estaba, sin cambios.").arg(ruta);
     case Estado::Bloqueada:
-      return QStringLiteral("El archivo de estadísticas está en uso por otro programa:\n%1\n"
-                            "Inténtelo más tarde.").arg(ruta);
+      return QCoreApplication::translate("Estadisticas",
+                                         "El archivo de estadísticas está en uso por otro programa:\n%1\n"
+                                         "Inténtelo más tarde.").arg(ruta);
     case Estado::MasNueva:
-      return QStringLiteral("El archivo de estadísticas es de una versión más nueva de Quelva:\n%1\n"
-                            "Se ha dejado como estaba, sin cambios.").arg(ruta);
+      return QCoreApplication::translate("Estadisticas",
+                                         "El archivo de estadísticas es de una versión más nueva de Quelva:\n%1\n"
+                                         "Se ha dejado como estaba, sin cambios.").arg(ruta);
     case Estado::NoSePuede: break;
   }
-  return QStringLiteral("No se pudo abrir ni escribir el archivo de estadísticas:\n%1").arg(ruta);
+  return QCoreApplication::translate("Estadisticas",
+                                     "No se pudo abrir ni escribir el archivo de estadísticas:\n%1").arg(ruta);
 }
 
 Estado Historial::Abre() {

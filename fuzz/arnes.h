@@ -19,6 +19,8 @@ class InteraccionMuda : public Interaccion {
   Respuesta MsgBox(const std::string&, Botones b, Icono, const std::string&) override {
     return b == Botones::SiNo ? Respuesta::Si : Respuesta::Aceptar;
   }
+  // Nothing is shown, so no message needs its text.
+  std::string TextoDe(const Mensaje&) override { return {}; }
   std::string InputBox(const std::string&, const std::string&, const std::string&) override {
     return {};
   }

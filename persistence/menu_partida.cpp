@@ -4,7 +4,7 @@ namespace quelva {
 
 void AbrirPartida(Interaccion& io, const EligeArchivo& elige, const UsaArchivo& carga) {
   for (;;) {
-    if (io.MsgBox(msg::kTerminaJuego, Botones::SiNo, Icono::Exclamacion, msg::kTituloNuevoJugador) !=
+    if (io.MsgBox(IdMensaje::TerminaJuego, Botones::SiNo, Icono::Exclamacion, IdMensaje::TituloNuevoJugador) !=
         Respuesta::Si)
       return;
     const std::string ruta = elige ? elige() : std::string();

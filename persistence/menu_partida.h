@@ -11,11 +11,6 @@
 
 namespace quelva {
 
-namespace msg {
-inline constexpr const char* kTituloNuevoJugador = "Nuevo Jugador";
-inline constexpr const char* kTerminaJuego = "Esta accion terminara con el juego actual, continuar?";
-}  // namespace msg
-
 // A file dialog: the chosen path, empty when cancelled.
 using EligeArchivo = std::function<std::string()>;
 using UsaArchivo = std::function<bool(const std::string&)>;

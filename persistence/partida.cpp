@@ -61,14 +61,14 @@ std::vector<std::string> LineasPartida(const Playing& juego) {
 bool Partida::GuardaJuego(const std::string& filename) {
   const std::vector<std::string> lineas = LineasPartida(juego);
   if (!lineas.empty() && EscribeAtomico(filename, ArmaArchivo(lineas))) return true;
-  juego.io().MsgBox(std::string(msg::kPartidaNoGuardada) + "\n" + filename, Botones::Aceptar,
-                    Icono::Critico, msg::kHuboUnErrorPartida);
+  juego.io().MsgBox({IdMensaje::PartidaNoGuardada, {filename}}, Botones::Aceptar, Icono::Critico,
+                    IdMensaje::HuboUnErrorPartida);
   return false;
 }
 
 bool Partida::Falla() {
-  juego.io().MsgBox(msg::kPartidaDaniada, Botones::Aceptar, Icono::Critico,
-                    msg::kHuboUnErrorPartida);
+  juego.io().MsgBox(IdMensaje::PartidaDaniada, Botones::Aceptar, Icono::Critico,
+                    IdMensaje::HuboUnErrorPartida);
   return false;
 }
 

@@ -10,12 +10,6 @@
 
 namespace quelva {
 
-namespace msg {
-inline constexpr const char* kPartidaDaniada = "El archivo no existe o esta dañado";
-inline constexpr const char* kHuboUnErrorPartida = "Hubo un Error";
-inline constexpr const char* kPartidaNoGuardada = "No se pudo guardar la partida:";
-}  // namespace msg
-
 inline constexpr int kLineasPartida = 201;
 
 // The characters of each line of a saved game of the current match, in UTF-8

@@ -68,7 +68,7 @@ ValoresPropiedades Propiedades::Actuales() const {
 void Propiedades::AvisaSinLugar() {
   if (avisadoSinLugar_) return;
   avisadoSinLugar_ = true;
-  juego.io().MsgBox(msg::kPreferenciasSinLugar, Botones::Aceptar, Icono::Exclamacion, "");
+  juego.io().MsgBox(IdMensaje::PreferenciasSinLugar, Botones::Aceptar, Icono::Exclamacion);
 }
 
 void Propiedades::LoadProperty(const std::string& fichero) {
@@ -89,7 +89,7 @@ void Propiedades::LoadProperty(const std::string& fichero) {
   const int n = LeeArchivoRegular(origen, kTamanioArchivoMax, bytes) ? LeeValores(bytes, v) : 0;
   Aplica(v, n, juego);
   if (n < 5)
-    juego.io().MsgBox(msg::kPropiedadesDaniado, Botones::Aceptar, Icono::Critico, msg::kHuboUnError);
+    juego.io().MsgBox(IdMensaje::PropiedadesDaniado, Botones::Aceptar, Icono::Critico, IdMensaje::HuboUnError);
   if (!propio) return;
   leidos_ = Actuales();
   if (sinLugar_) {
@@ -125,8 +125,8 @@ bool Propiedades::SaveProperty() {
     leidos_ = actual;
     return true;
   }
-  juego.io().MsgBox(std::string(msg::kPropiedadesNoGuardadas) + "\n" + ruta, Botones::Aceptar,
-                    Icono::Critico, msg::kHuboUnError);
+  juego.io().MsgBox({IdMensaje::PropiedadesNoGuardadas, {ruta}}, Botones::Aceptar, Icono::Critico,
+                    IdMensaje::HuboUnError);
   return false;
 }
 

@@ -10,16 +10,6 @@
 
 namespace quelva {
 
-namespace msg {
-inline constexpr const char* kPropiedadesDaniado = "El archivo de propiedades no existe o esta dañado";
-inline constexpr const char* kHuboUnError = "Hubo un error";
-inline constexpr const char* kPropiedadesNoGuardadas =
-    "No se pudo guardar el archivo de propiedades:";
-inline constexpr const char* kPreferenciasSinLugar =
-    "No se pueden guardar las preferencias: ni la carpeta del juego ni la carpeta personal "
-    "admiten escritura. Los cambios durarán hasta que cierre el juego.";
-}  // namespace msg
-
 // The five values in the order of the file.
 struct ValoresPropiedades {
   std::string nombre;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <sstream>
 
+#include "catalogo.h"
+
 namespace quelva::replay {
 
 namespace {
@@ -62,6 +64,8 @@ Respuesta InteraccionScript::MsgBox(const std::string& texto, Botones botones, I
   respuestas.pop_front();
   return r;
 }
+
+std::string InteraccionScript::TextoDe(const Mensaje& m) { return textos::Texto(m); }
 
 void InteraccionScript::MuestraResultados(const Matriz& matriz, const std::string&) {
   out_ << "results:";

@@ -36,6 +36,8 @@ class InteraccionScript : public Interaccion {
   explicit InteraccionScript(std::ostream& out) : out_(out) {}
   Respuesta MsgBox(const std::string& texto, Botones botones, Icono icono,
                    const std::string& titulo) override;
+  using Interaccion::MsgBox;
+  std::string TextoDe(const Mensaje& m) override;
   std::string InputBox(const std::string&, const std::string&, const std::string&) override {
     return {};
   }

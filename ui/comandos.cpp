@@ -10,8 +10,8 @@ namespace quelva::vista {
 Comandos::Comandos(Playing& juego, Interaccion& io, ServiciosComandos s)
     : juego_(juego), io_(io), s_(std::move(s)) {}
 
-bool Comandos::Confirma(const char* texto, Icono icono) {
-  return io_.MsgBox(texto, Botones::SiNo, icono, msg::kTituloNuevoJugador) == Respuesta::Si;
+bool Comandos::Confirma(IdMensaje texto, Icono icono) {
+  return io_.MsgBox(texto, Botones::SiNo, icono, IdMensaje::TituloNuevoJugador) == Respuesta::Si;
 }
 
 void Comandos::Nuevo() { juego_.ResetGame(); }
@@ -28,9 +28,10 @@ void Comandos::Guardar() {
 }
 
 void Comandos::NombreJugador() {
-  if (!Confirma(msg::kTerminaJuego, Icono::Exclamacion)) return;
+  if (!Confirma(IdMensaje::TerminaJuego, Icono::Exclamacion)) return;
   const std::string nombre =
-      io_.InputBox(msg::kNickName, msg::kTituloNuevoJugador, msg::kNombrePorDefecto);
+      io_.InputBox(io_.TextoDe(IdMensaje::NickName), io_.TextoDe(IdMensaje::TituloNuevoJugador),
+                   io_.TextoDe(IdMensaje::NombrePorDefecto));
   if (!nombre.empty() && juego_.HayRegistros()) {
     juego_.naipe().aNombrejugador(nombre);
     if (s_.saveProperty) s_.saveProperty();
@@ -47,13 +48,14 @@ void Comandos::OtraVez() {
 }
 
 void Comandos::PartidaNumero() {
-  const std::string texto = io_.InputBox(msg::kPidePartidaNumero, msg::kTituloPartidaNumero, "");
+  const std::string texto = io_.InputBox(io_.TextoDe(IdMensaje::PidePartidaNumero),
+                                         io_.TextoDe(IdMensaje::TituloPartidaNumero), "");
   const QString limpio = QString::fromStdString(texto).trimmed();
   if (limpio.isEmpty()) return;
   bool ok = false;
   const long long n = limpio.toLongLong(&ok);
   if (!ok || !AzarReloj::NumeroValido(n)) {
-    io_.MsgBox(msg::kNumeroNoValido, Botones::Aceptar, Icono::Exclamacion, msg::kTituloPartidaNumero);
+    io_.MsgBox(IdMensaje::NumeroNoValido, Botones::Aceptar, Icono::Exclamacion, IdMensaje::TituloPartidaNumero);
     return;
   }
   if (s_.partidaNumero) s_.partidaNumero(static_cast<int>(n));
@@ -76,17 +78,18 @@ void Comandos::AcercaDe() {
 }
 
 void Comandos::PorQue() {
-  io_.MsgBox(vista::PorQue(juego_.UltimaJugadaPc()), Botones::Aceptar, Icono::Informacion, msg::kTituloPorQue);
+  io_.MsgBox(vista::PorQue(juego_.UltimaJugadaPc()), Botones::Aceptar, Icono::Informacion,
+             io_.TextoDe(IdMensaje::TituloPorQue));
 }
 
 void Comandos::BotonBarra(const QString& clave) {
   if (clave == QLatin1String("Nuevo")) {
-    if (Confirma(msg::kTerminaJuegoBarra, Icono::Pregunta)) juego_.ResetGame();
+    if (Confirma(IdMensaje::TerminaJuegoBarra, Icono::Pregunta)) juego_.ResetGame();
   } else if (clave == QLatin1String("Run")) {
     const QString ruta = QString::fromStdString(juego_.tablero().Toolbar1Tag());
     if (EsProgramaEjecutable(ruta) && s_.lanzar) s_.lanzar(ruta);
   } else if (clave == QLatin1String("Salir")) {
-    if (!Confirma(msg::kTerminaAplicacion, Icono::Pregunta)) return;
+    if (!Confirma(IdMensaje::TerminaAplicacion, Icono::Pregunta)) return;
     if (s_.saveProperty) s_.saveProperty();
     juego_.Termina();
   } else if (clave == QLatin1String("PorQue")) {
@@ -94,7 +97,7 @@ void Comandos::BotonBarra(const QString& clave) {
   }
 }
 
-void Comandos::Despedida() { io_.MsgBox(msg::kChau, Botones::Aceptar, Icono::Ninguno, ""); }
+void Comandos::Despedida() { io_.MsgBox(IdMensaje::Chau, Botones::Aceptar, Icono::Ninguno); }
 
 bool Comandos::EsProgramaEjecutable(const QString& ruta) {
   if (ruta.isEmpty()) return false;

@@ -14,21 +14,6 @@
 
 namespace quelva {
 
-namespace msg {
-inline constexpr const char* kTerminaJuegoBarra =
-    "Esta accion terminara con el juego actual\r\n¿continuar?";
-inline constexpr const char* kTerminaAplicacion =
-    "Esta accion terminara con la aplicacion\r\n¿continuar?";
-inline constexpr const char* kNickName = "Ingrese su Nick Name";
-inline constexpr const char* kNombrePorDefecto = "Humano";
-inline constexpr const char* kChau = "CHAU!";
-inline constexpr const char* kTituloPartidaNumero = "Partida número";
-inline constexpr const char* kPidePartidaNumero = "Número de la partida (de 1 a 99999):";
-inline constexpr const char* kNumeroNoValido =
-    "El número de la partida debe ser un número entero de 1 a 99999.";
-inline constexpr const char* kTituloPorQue = "¿Por qué?";
-}  // namespace msg
-
 namespace vista {
 
 struct ServiciosComandos {
@@ -86,7 +71,7 @@ class Comandos {
   static bool LanzarPrograma(const QString& ruta);
 
  private:
-  bool Confirma(const char* texto, Icono icono);
+  bool Confirma(IdMensaje texto, Icono icono);
 
   Playing& juego_;
   Interaccion& io_;

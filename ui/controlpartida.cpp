@@ -1,5 +1,6 @@
 #include "controlpartida.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "estadisticasfrm.h"
@@ -9,8 +10,8 @@
 namespace quelva::vista {
 
 namespace {
-inline constexpr const char* kSinNumero =
-    "No se conoce el número de esta partida, así que no se puede repetir.";
+inline constexpr const char* kSinNumero = QT_TRANSLATE_NOOP(
+    "Quelva", "No se conoce el número de esta partida, así que no se puede repetir.");
 }
 
 QString ControlPartida::RutaHistorial(const QString& carpetaDatos) {
@@ -55,12 +56,13 @@ void ControlPartida::PartidaTerminada(Entero cpu, Entero humano) {
   QString mensaje;
   if (registrador_.Termina(cpu, humano, mensaje) != estadisticas::Estado::Bien)
     juego_.io().MsgBox(mensaje.toStdString(), Botones::Aceptar, Icono::Exclamacion,
-                       msg::kTituloEstadisticas);
+                       msg::TextoEstadisticas(msg::kTituloEstadisticas));
 }
 
 void ControlPartida::OtraVez() {
   if (azar_.Numero() == 0) {
-    juego_.io().MsgBox(kSinNumero, Botones::Aceptar, Icono::Informacion, msg::kTituloPartidaNumero);
+    juego_.io().MsgBox(QCoreApplication::translate("Quelva", kSinNumero).toStdString(), Botones::Aceptar, Icono::Informacion,
+                       juego_.io().TextoDe(IdMensaje::TituloPartidaNumero));
     return;
   }
   PartidaNumero(azar_.Numero());
@@ -77,7 +79,7 @@ void ControlPartida::Estadisticas() {
   const estadisticas::Estado e = h.Lee(partidas);
   if (e != estadisticas::Estado::Bien) {
     juego_.io().MsgBox(h.Mensaje(e).toStdString(), Botones::Aceptar, Icono::Exclamacion,
-                       msg::kTituloEstadisticas);
+                       msg::TextoEstadisticas(msg::kTituloEstadisticas));
     return;
   }
   EstadisticasFrm dlg(std::move(partidas), registrador_.ruta(), juego_.io(), &ventana_);

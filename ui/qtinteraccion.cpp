@@ -12,7 +12,7 @@
 #include <exception>
 #include <thread>
 
-#include "mensajes.h"
+#include "catalogo.h"
 #include "resultadosfrm.h"
 #include "textoplano.h"
 
@@ -58,10 +58,13 @@ void QtInteraccion::SiCierraTermina() const {
 }
 
 bool QtInteraccion::EsInformativo(const std::string& texto) {
-  for (const char* t : {msg::kSumar15, msg::kMayor15, msg::kSoloUna, msg::kSeleccionar, msg::kQuelva})
-    if (texto == t) return true;
+  for (IdMensaje m : {IdMensaje::Sumar15, IdMensaje::Mayor15, IdMensaje::SoloUna, IdMensaje::Seleccionar,
+                      IdMensaje::Quelva})
+    if (texto == textos::Texto(m)) return true;
   return false;
 }
+
+std::string QtInteraccion::TextoDe(const Mensaje& m) { return textos::Texto(m); }
 
 Respuesta QtInteraccion::MsgBox(const std::string& texto, Botones botones, Icono icono,
                                 const std::string& titulo) {

@@ -26,6 +26,8 @@ class QtInteraccion : public Interaccion {
 
   Respuesta MsgBox(const std::string& texto, Botones botones, Icono icono,
                    const std::string& titulo) override;
+  using Interaccion::MsgBox;
+  std::string TextoDe(const Mensaje& m) override;
   std::string InputBox(const std::string& prompt, const std::string& titulo,
                        const std::string& defecto) override;
   // The board is painted, then the game waits; clicks and keys meanwhile

@@ -18,7 +18,7 @@
 #include "aviso.h"
 #include "estado_juego.h"
 #include "jugadasvisibles.h"
-#include "mensajes.h"
+#include "catalogo.h"
 #include "puntosmano.h"
 #include "seguimiento.h"
 #include "textosjugada.h"
@@ -179,7 +179,7 @@ void VentanaPlaying::PonerAjustes(Ajustes* a) {
 bool VentanaPlaying::MuestraAviso(const std::string& texto) {
   if (!ajustes_->AvisosEnTablero() || !isVisible()) return false;
   QString t = QString::fromStdString(texto);
-  if (texto == msg::kQuelva && !jugadas_->QuienHizoQuelva().isEmpty())
+  if (texto == textos::Texto(IdMensaje::Quelva) && !jugadas_->QuienHizoQuelva().isEmpty())
     t += QStringLiteral("\n") + jugadas_->QuienHizoQuelva();
   // Over the table, where the player is looking.
   aviso_->Muestra(t, vista_->Frame1()->geometry());
@@ -197,34 +197,34 @@ void VentanaPlaying::ArmaMenus() {
     void (Comandos::*accion)();
   };
   const Item kArchivo[] = {
-      {"Nuevomnu", "Nu&evo", QKeySequence(Qt::CTRL | Qt::Key_N), &Comandos::Nuevo},
-      {"otravezmnu", "Jugar esta partida o&tra vez", QKeySequence(), &Comandos::OtraVez},
-      {"numeromnu", "Partida &número...", QKeySequence(), &Comandos::PartidaNumero},
-      {"abrirmnu", "Ab&rir", QKeySequence(Qt::CTRL | Qt::Key_O), &Comandos::Abrir},
-      {"guardarmnu", "G&uardar", QKeySequence(Qt::CTRL | Qt::Key_S), &Comandos::Guardar},
-      {"nombremnu", "N&ombre jugador", QKeySequence(), &Comandos::NombreJugador},
-      {"preferenciasmnu", "&Preferencias", QKeySequence(), &Comandos::Preferencias},
-      {"estadisticasmnu", "E&stadísticas", QKeySequence(), &Comandos::Estadisticas},
-      {"salir", "Sal&ir", QKeySequence(Qt::CTRL | Qt::Key_Q), &Comandos::Salir},
+      {"Nuevomnu", QT_TRANSLATE_NOOP("Menu", "Nu&evo"), QKeySequence(Qt::CTRL | Qt::Key_N), &Comandos::Nuevo},
+      {"otravezmnu", QT_TRANSLATE_NOOP("Menu", "Jugar esta partida o&tra vez"), QKeySequence(), &Comandos::OtraVez},
+      {"numeromnu", QT_TRANSLATE_NOOP("Menu", "Partida &número..."), QKeySequence(), &Comandos::PartidaNumero},
+      {"abrirmnu", QT_TRANSLATE_NOOP("Menu", "Ab&rir"), QKeySequence(Qt::CTRL | Qt::Key_O), &Comandos::Abrir},
+      {"guardarmnu", QT_TRANSLATE_NOOP("Menu", "G&uardar"), QKeySequence(Qt::CTRL | Qt::Key_S), &Comandos::Guardar},
+      {"nombremnu", QT_TRANSLATE_NOOP("Menu", "N&ombre jugador"), QKeySequence(), &Comandos::NombreJugador},
+      {"preferenciasmnu", QT_TRANSLATE_NOOP("Menu", "&Preferencias"), QKeySequence(), &Comandos::Preferencias},
+      {"estadisticasmnu", QT_TRANSLATE_NOOP("Menu", "E&stadísticas"), QKeySequence(), &Comandos::Estadisticas},
+      {"salir", QT_TRANSLATE_NOOP("Menu", "Sal&ir"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Comandos::Salir},
   };
   const Item kAyuda[] = {
-      {"contenidosmnu", "Con&tenidos", QKeySequence(Qt::Key_F1), &Comandos::Contenidos},
-      {"acercamnu", "Acerca d&e...", QKeySequence(), &Comandos::AcercaDe},
+      {"contenidosmnu", QT_TRANSLATE_NOOP("Menu", "Con&tenidos"), QKeySequence(Qt::Key_F1), &Comandos::Contenidos},
+      {"acercamnu", QT_TRANSLATE_NOOP("Menu", "Acerca d&e..."), QKeySequence(), &Comandos::AcercaDe},
   };
   auto arma = [this](const char* nombre, const char* titulo, const auto& items) {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(titulo));
+    QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Menu", titulo));
     menu->setObjectName(QString::fromLatin1(nombre));
     for (const Item& it : items) {
-      QAction* a = menu->addAction(QString::fromUtf8(it.texto));
+      QAction* a = menu->addAction(QCoreApplication::translate("Menu", it.texto));
       a->setObjectName(QString::fromLatin1(it.nombre));
       a->setShortcut(it.atajo);
       const auto accion = it.accion;
       connect(a, &QAction::triggered, this, [this, accion] { Ejecuta([this, accion] { (comandos_.*accion)(); }); });
     }
   };
-  arma("Archivomnu", "A&rchivo", kArchivo);
+  arma("Archivomnu", QT_TRANSLATE_NOOP("Menu", "A&rchivo"), kArchivo);
   ArmaJugada();
-  arma("ayudafrm", "A&yuda", kAyuda);
+  arma("ayudafrm", QT_TRANSLATE_NOOP("Menu", "A&yuda"), kAyuda);
 
   // Escape lets go of the whole selection, card by card through the same
   // check a click makes, so the marks, raised cards and total stay right.
@@ -253,7 +253,7 @@ void VentanaPlaying::PonerNumeroPartida(int numero) {
 }
 
 void VentanaPlaying::ArmaJugada() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("J&ugada"));
+  QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Menu", "J&ugada"));
   menu->setObjectName(QStringLiteral("jugadamnu"));
   struct Item {
     const char* nombre;
@@ -262,12 +262,12 @@ void VentanaPlaying::ArmaJugada() {
     void (VentanaPlaying::*accion)();
   };
   const Item items[] = {
-      {"deshacermnu", "D&eshacer", QKeySequence(Qt::CTRL | Qt::Key_Z), &VentanaPlaying::Deshacer},
-      {"pistamnu", "&Pista", QKeySequence(Qt::CTRL | Qt::Key_H), &VentanaPlaying::Pista},
-      {"revisarmnu", "&Revisar la mano", QKeySequence(), &VentanaPlaying::Revisar},
+      {"deshacermnu", QT_TRANSLATE_NOOP("Menu", "D&eshacer"), QKeySequence(Qt::CTRL | Qt::Key_Z), &VentanaPlaying::Deshacer},
+      {"pistamnu", QT_TRANSLATE_NOOP("Menu", "&Pista"), QKeySequence(Qt::CTRL | Qt::Key_H), &VentanaPlaying::Pista},
+      {"revisarmnu", QT_TRANSLATE_NOOP("Menu", "&Revisar la mano"), QKeySequence(), &VentanaPlaying::Revisar},
   };
   for (const Item& it : items) {
-    QAction* a = menu->addAction(QString::fromUtf8(it.texto));
+    QAction* a = menu->addAction(QCoreApplication::translate("Menu", it.texto));
     a->setObjectName(QString::fromLatin1(it.nombre));
     a->setShortcut(it.atajo);
     connect(a, &QAction::triggered, this, it.accion);

@@ -2,7 +2,6 @@
 #include <set>
 
 #include "juego_prueba.h"
-#include "mensajes.h"
 
 namespace quelva::prueba {
 namespace {

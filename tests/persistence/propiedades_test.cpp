@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "catalogo.h"
 #include "disco_lleno.h"
 #include "juego_prueba.h"
 
@@ -329,9 +330,9 @@ TEST_F(PropiedadesTest, NowhereToSaveTellsOnceAndKeepsChangesForTheRun) {
     juego_->ConectaPropiedades(prop.get());
     juego_->Load();
     EXPECT_EQ(Avisos("El archivo de propiedades no existe o esta dañado"), c.haySemilla ? 0 : 1);
-    ASSERT_EQ(Avisos(msg::kPreferenciasSinLugar), 1);
+    ASSERT_EQ(Avisos(textos::Texto(IdMensaje::PreferenciasSinLugar)), 1);
     const auto aviso = std::find_if(io.cajas.begin(), io.cajas.end(), [](const Caja& k) {
-      return k.texto == msg::kPreferenciasSinLugar;
+      return k.texto == textos::Texto(IdMensaje::PreferenciasSinLugar);
     });
     EXPECT_EQ(aviso->icono, Icono::Exclamacion);
     EXPECT_EQ(aviso->botones, Botones::Aceptar);
@@ -347,7 +348,7 @@ TEST_F(PropiedadesTest, NowhereToSaveTellsOnceAndKeepsChangesForTheRun) {
     juego().ResetGame();
     EXPECT_EQ(juego().naipe().Nombrejugador(), "Ana");
     EXPECT_EQ(t().BackColor(), 255);
-    EXPECT_EQ(Avisos(msg::kPreferenciasSinLugar), 0);
+    EXPECT_EQ(Avisos(textos::Texto(IdMensaje::PreferenciasSinLugar)), 0);
     EXPECT_EQ(Avisos("El archivo de propiedades no existe o esta dañado"), 0);
     EXPECT_FALSE(prog.Existe("lastprop.dat"));
     // "Default" still reads the defaults file itself.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <sstream>
 
+#include "catalogo.h"
+
 namespace quelva::prueba {
 
 Respuesta Guion::MsgBox(const std::string& texto, Botones botones, Icono icono,
@@ -16,6 +18,8 @@ Respuesta Guion::MsgBox(const std::string& texto, Botones botones, Icono icono,
   respuestas.pop_front();
   return r;
 }
+
+std::string Guion::TextoDe(const Mensaje& m) { return textos::Texto(m); }
 
 std::string Guion::InputBox(const std::string&, const std::string&, const std::string&) {
   if (entradas.empty()) return {};

@@ -25,6 +25,9 @@ class Guion : public Interaccion {
  public:
   Respuesta MsgBox(const std::string& texto, Botones botones, Icono icono,
                    const std::string& titulo) override;
+  using Interaccion::MsgBox;
+  // The game's catalogue, as the window and the replay driver use it.
+  std::string TextoDe(const Mensaje& m) override;
   std::string InputBox(const std::string& prompt, const std::string& titulo,
                        const std::string& defecto) override;
   void Pausa(int ms) override {

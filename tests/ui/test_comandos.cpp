@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "catalogo.h"
 #include "barraherramientas.h"
 #include "comandos.h"
 #include "dialogoarchivo.h"
@@ -101,15 +102,15 @@ TEST_F(Ordenes, NuevoDelMenuEmpiezaSinPreguntar) {
 struct Confirmacion {
   const char* nombre;
   std::function<void(Comandos&)> orden;
-  const char* texto;
+  IdMensaje texto;
   Icono icono;
 };
 
 const Confirmacion kConfirmaciones[] = {
-    {"Abrir", [](Comandos& c) { c.Abrir(); }, msg::kTerminaJuego, Icono::Exclamacion},
-    {"Nombre jugador", [](Comandos& c) { c.NombreJugador(); }, msg::kTerminaJuego, Icono::Exclamacion},
-    {"barra Nuevo", [](Comandos& c) { c.BotonBarra("Nuevo"); }, msg::kTerminaJuegoBarra, Icono::Pregunta},
-    {"barra Salir", [](Comandos& c) { c.BotonBarra("Salir"); }, msg::kTerminaAplicacion, Icono::Pregunta},
+    {"Abrir", [](Comandos& c) { c.Abrir(); }, IdMensaje::TerminaJuego, Icono::Exclamacion},
+    {"Nombre jugador", [](Comandos& c) { c.NombreJugador(); }, IdMensaje::TerminaJuego, Icono::Exclamacion},
+    {"barra Nuevo", [](Comandos& c) { c.BotonBarra("Nuevo"); }, IdMensaje::TerminaJuegoBarra, Icono::Pregunta},
+    {"barra Salir", [](Comandos& c) { c.BotonBarra("Salir"); }, IdMensaje::TerminaAplicacion, Icono::Pregunta},
 };
 
 TEST_F(Ordenes, CadaConfirmacionConNoNoCambiaNada) {
@@ -120,7 +121,7 @@ TEST_F(Ordenes, CadaConfirmacionConNoNoCambiaNada) {
     io.entradas = {"Otro"};
     c.orden(cmd);
     ASSERT_EQ(io.cajas.size(), 1u) << c.nombre;
-    EXPECT_EQ(io.cajas[0].texto, c.texto) << c.nombre;
+    EXPECT_EQ(io.cajas[0].texto, textos::Texto(c.texto)) << c.nombre;
     EXPECT_EQ(io.cajas[0].titulo, "Nuevo Jugador") << c.nombre;
     EXPECT_EQ(io.cajas[0].icono, c.icono) << c.nombre;
     EXPECT_EQ(io.cajas[0].botones, Botones::SiNo) << c.nombre;
@@ -135,8 +136,8 @@ TEST_F(Ordenes, CadaConfirmacionConNoNoCambiaNada) {
 }
 
 TEST_F(Ordenes, LosTextosDeLaBarraLlevanSaltoDeLinea) {
-  EXPECT_STREQ(msg::kTerminaJuegoBarra, "Esta accion terminara con el juego actual\r\n\xc2\xbf" "continuar?");
-  EXPECT_STREQ(msg::kTerminaAplicacion, "Esta accion terminara con la aplicacion\r\n\xc2\xbf" "continuar?");
+  EXPECT_EQ(textos::Texto(IdMensaje::TerminaJuegoBarra), "Esta accion terminara con el juego actual\r\n\xc2\xbf" "continuar?");
+  EXPECT_EQ(textos::Texto(IdMensaje::TerminaAplicacion), "Esta accion terminara con la aplicacion\r\n\xc2\xbf" "continuar?");
 }
 
 TEST_F(Ordenes, AbrirCanceladoSigueLaPartida) {
@@ -298,7 +299,7 @@ TEST_F(VentanaOrdenes, MenusYBarraLleganALasOrdenes) {
   io.respuestas = {Respuesta::No};
   ventana->Toolbar1()->Boton("Nuevo")->click();
   ASSERT_EQ(io.cajas.size(), 1u);
-  EXPECT_EQ(io.cajas[0].texto, msg::kTerminaJuegoBarra);
+  EXPECT_EQ(io.cajas[0].texto, textos::Texto(IdMensaje::TerminaJuegoBarra));
   EXPECT_EQ(juego->naipe().Puntajecpu(), 9);
 }
 

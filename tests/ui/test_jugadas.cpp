@@ -16,7 +16,7 @@
 #include "fondo.h"
 #include "marcomesa.h"
 #include "jugadasvisibles.h"
-#include "mensajes.h"
+#include "catalogo.h"
 #include "panelmano.h"
 #include "puntosmano.h"
 #include "qtinteraccion.h"
@@ -116,12 +116,12 @@ TEST_F(Jugadas, NoticesOnTheBoardOnlyWhenChosen) {
   ventana->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
   // As designed unless the player turns them on.
-  EXPECT_FALSE(ventana->MuestraAviso(msg::kSumar15));
+  EXPECT_FALSE(ventana->MuestraAviso(textos::Texto(IdMensaje::Sumar15)));
   EXPECT_FALSE(ventana->aviso()->isVisible());
   auto ajustes = vista::Ajustes::EnMemoria();
   ajustes->PonerAvisosEnTablero(true);
   ventana->PonerAjustes(ajustes.get());
-  EXPECT_TRUE(ventana->MuestraAviso(msg::kSumar15));
+  EXPECT_TRUE(ventana->MuestraAviso(textos::Texto(IdMensaje::Sumar15)));
   EXPECT_TRUE(ventana->aviso()->isVisible());
   EXPECT_EQ(ventana->aviso()->texto(), "Para Levantar debes sumar 15");
   const QRect mesa = ventana->vista()->Frame1()->geometry();
@@ -145,7 +145,7 @@ TEST_F(Jugadas, TheSweepNoticeSaysWhoMadeIt) {
   Pon(Mesa(0), Oro(8));
   // The engine's box comes to the window once the take has been read.
   io.alMensaje = [&](const Caja& c) {
-    if (c.texto == msg::kQuelva) {
+    if (c.texto == textos::Texto(IdMensaje::Quelva)) {
       ventana->jugadas()->seguimiento().Mira();
       ventana->MuestraAviso(c.texto);
     }
@@ -166,8 +166,9 @@ TEST(Avisos, InformativeBoxesGoToTheNoticeQuestionsStayDialogs) {
     avisos.push_back(t);
     return true;
   };
-  for (const char* t : {msg::kSumar15, msg::kMayor15, msg::kSoloUna, msg::kSeleccionar, msg::kQuelva})
-    EXPECT_EQ(io.MsgBox(t, Botones::Aceptar, Icono::Informacion, ""), Respuesta::Aceptar);
+  for (IdMensaje m : {IdMensaje::Sumar15, IdMensaje::Mayor15, IdMensaje::SoloUna, IdMensaje::Seleccionar,
+                      IdMensaje::Quelva})
+    EXPECT_EQ(io.MsgBox(m, Botones::Aceptar, Icono::Informacion), Respuesta::Aceptar);
   EXPECT_EQ(avisos.size(), 5u);
   EXPECT_EQ(miradas, 5);
   // A question, the results and a file's error are still boxes.
@@ -176,7 +177,7 @@ TEST(Avisos, InformativeBoxesGoToTheNoticeQuestionsStayDialogs) {
     pregunta = qobject_cast<QMessageBox*>(w) != nullptr;
     QTest::keyClick(w, Qt::Key_Escape);
   });
-  EXPECT_EQ(io.MsgBox(msg::kJugarDeNuevo, Botones::SiNo, Icono::Pregunta, msg::kFinDeJuego), Respuesta::No);
+  EXPECT_EQ(io.MsgBox(IdMensaje::JugarDeNuevo, Botones::SiNo, Icono::Pregunta, IdMensaje::FinDeJuego), Respuesta::No);
   EXPECT_TRUE(pregunta);
   bool error = false;
   AlAbrirseModal([&](QWidget* w) {
@@ -193,7 +194,7 @@ TEST(Avisos, InformativeBoxesGoToTheNoticeQuestionsStayDialogs) {
     caja = static_cast<QMessageBox*>(w)->text() == "La suma es mayor que 15";
     QTest::keyClick(w, Qt::Key_Escape);
   });
-  io.MsgBox(msg::kMayor15, Botones::Aceptar, Icono::Informacion, "");
+  io.MsgBox(IdMensaje::Mayor15, Botones::Aceptar, Icono::Informacion);
   EXPECT_TRUE(caja);
 }
 

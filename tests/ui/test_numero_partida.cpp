@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include "catalogo.h"
 #include "aboutboxfrm.h"
 #include "barraestado.h"
 #include "carpeta.h"
@@ -155,7 +156,7 @@ TEST_F(Numerada, TheNumberAskedForMustBeAWholeNumberInRange) {
     ventana.comandos().PartidaNumero();
     EXPECT_EQ(io.cajas.size(), c.caja ? 1u : 0u) << c.texto;
     if (c.caja) {
-      EXPECT_EQ(io.cajas[0].texto, msg::kNumeroNoValido);
+      EXPECT_EQ(io.cajas[0].texto, textos::Texto(IdMensaje::NumeroNoValido));
     }
     EXPECT_EQ(azar.Numero(), c.numero ? c.numero : antes) << c.texto;
   }

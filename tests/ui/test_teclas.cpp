@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "catalogo.h"
 #include "barraherramientas.h"
 #include "comandos.h"
 
@@ -227,7 +228,7 @@ TEST_F(Atajos, ControlOPreguntaYF1AbreLaAyuda) {
   io.respuestas = {Respuesta::No};
   Pulsa(Qt::Key_O, Qt::ControlModifier);
   ASSERT_EQ(io.cajas.size(), 1u);
-  EXPECT_EQ(io.cajas[0].texto, msg::kTerminaJuego);
+  EXPECT_EQ(io.cajas[0].texto, textos::Texto(IdMensaje::TerminaJuego));
   int ayudas = 0;
   ventana->comandos().servicios().ayuda = [&ayudas] { ++ayudas; };
   Pulsa(Qt::Key_F1);

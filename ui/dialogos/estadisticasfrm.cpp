@@ -68,7 +68,7 @@ EstadisticasFrm::EstadisticasFrm(std::vector<PartidaJugada> partidas, QString ru
                                  Interaccion& io, QWidget* parent)
     : QDialog(parent), partidas_(std::move(partidas)), ruta_(std::move(rutaHistorial)), io_(io) {
   setObjectName(QStringLiteral("Estadisticasfrm"));
-  setWindowTitle(QString::fromUtf8(msg::kTituloEstadisticas));
+  setWindowTitle(QCoreApplication::translate(msg::kContextoEstadisticas, msg::kTituloEstadisticas));
   setAccessibleName(windowTitle());
 
   niveles_ = Tabla(this, "tablaNiveles", QStringLiteral("Partidas por nivel"),
@@ -243,22 +243,24 @@ void EstadisticasFrm::Exportar() {
   QSaveFile f(ruta);
   const QByteArray csv = Csv(partidas_);
   if (!f.open(QIODevice::WriteOnly) || f.write(csv) != csv.size() || !f.commit()) {
-    io_.MsgBox(std::string(msg::kNoSeExporto) + "\r\n" + ruta.toStdString(), Botones::Aceptar,
-               Icono::Critico, msg::kTituloEstadisticas);
+    io_.MsgBox(msg::TextoEstadisticas(msg::kNoSeExporto) + "\r\n" + ruta.toStdString(), Botones::Aceptar,
+               Icono::Critico, msg::TextoEstadisticas(msg::kTituloEstadisticas));
     return;
   }
-  io_.MsgBox(std::string(msg::kExportado) + "\r\n" + ruta.toStdString(), Botones::Aceptar,
-             Icono::Informacion, msg::kTituloEstadisticas);
+  io_.MsgBox(msg::TextoEstadisticas(msg::kExportado) + "\r\n" + ruta.toStdString(), Botones::Aceptar,
+             Icono::Informacion, msg::TextoEstadisticas(msg::kTituloEstadisticas));
 }
 
 void EstadisticasFrm::Borrar() {
-  if (io_.MsgBox(msg::kBorrarEstadisticas, Botones::SiNo, Icono::Pregunta, msg::kTituloEstadisticas) !=
+  if (io_.MsgBox(msg::TextoEstadisticas(msg::kBorrarEstadisticas), Botones::SiNo, Icono::Pregunta,
+                 msg::TextoEstadisticas(msg::kTituloEstadisticas)) !=
       Respuesta::Si)
     return;
   Historial h(ruta_);
   const Estado e = h.Borra();
   if (e != Estado::Bien) {
-    io_.MsgBox(h.Mensaje(e).toStdString(), Botones::Aceptar, Icono::Exclamacion, msg::kTituloEstadisticas);
+    io_.MsgBox(h.Mensaje(e).toStdString(), Botones::Aceptar, Icono::Exclamacion,
+               msg::TextoEstadisticas(msg::kTituloEstadisticas));
     return;
   }
   partidas_.clear();

@@ -4,9 +4,11 @@
 // history can be exported as CSV and cleared, after a question.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "interaccion.h"
@@ -22,11 +24,19 @@ class QChartView;
 namespace quelva {
 
 namespace msg {
-inline constexpr const char* kTituloEstadisticas = "Estadísticas";
-inline constexpr const char* kBorrarEstadisticas =
-    "¿Borrar todas las estadísticas?\r\nLas partidas guardadas en ellas no se podrán recuperar.";
-inline constexpr const char* kNoSeExporto = "No se pudo exportar el historial a este archivo:";
-inline constexpr const char* kExportado = "El historial se ha exportado a este archivo:";
+// Marked for translation under the context kContextoEstadisticas.
+inline constexpr const char* kContextoEstadisticas = "Estadisticas";
+inline constexpr const char* kTituloEstadisticas = QT_TRANSLATE_NOOP("Estadisticas", "Estadísticas");
+inline constexpr const char* kBorrarEstadisticas = QT_TRANSLATE_NOOP(
+    "Estadisticas", "¿Borrar todas las estadísticas?\r\nLas partidas guardadas en ellas no se podrán recuperar.");
+inline constexpr const char* kNoSeExporto =
+    QT_TRANSLATE_NOOP("Estadisticas", "No se pudo exportar el historial a este archivo:");
+inline constexpr const char* kExportado =
+    QT_TRANSLATE_NOOP("Estadisticas", "El historial se ha exportado a este archivo:");
+// A statistics text in the player's language, as the boxes take it.
+inline std::string TextoEstadisticas(const char* texto) {
+  return QCoreApplication::translate(kContextoEstadisticas, texto).toStdString();
+}
 }  // namespace msg
 
 class EstadisticasFrm : public QDialog {
