@@ -44,6 +44,9 @@ struct AvisosPartida {
 class Playing {
  public:
   static constexpr int kPausaMs = 1500;
+  // Table cards the computer's search of every take looks at, in position
+  // order: on a larger table the later ones are never tried.
+  static constexpr int kMesaVistaPc = 20;
 
   // carpeta: the program folder, where the data files lie.
   Playing(std::string carpeta, Interaccion& io, FuenteAzar& azar);

@@ -71,6 +71,39 @@ TEST_F(MesaLlena, TheComputerLooksAtEveryTakeBeforeDropping) {
   EXPECT_EQ(juego->quelva().UltimoqLevanta(), "player1");
 }
 
+// The search of every take looks at the first twenty table cards only.
+TEST_F(MesaLlena, TheComputerMissesATakeThatNeedsTheTwentyFirstCard) {
+  Vacia();
+  // Nothing of 6 or more goes with the computer's 10; the 3 and the 1 stop
+  // every greedy attempt short of 15, and 10 + 3 + 2 needs position 20.
+  std::vector<int> mesa;
+  for (int v : {6, 7, 8, 9})
+    for (int c : {Espada(v), Basto(v), Oro(v), Copa(v)}) mesa.push_back(c);
+  mesa.insert(mesa.end(), {Espada(10), Basto(10), Espada(3), Espada(1), Espada(2)});
+  for (int j = 0; j < static_cast<int>(mesa.size()); ++j) Pon(Mesa(j), mesa[static_cast<std::size_t>(j)]);
+  ASSERT_EQ(T().CantMesa(), 21);
+  Pon(Cpu(0), Oro(10));
+  Pon(Humano(0), Copa(5));
+  ASSERT_TRUE(juego->PuedeLevantar(Fila::Cpu));
+  juego->quelva().aTurno(0);
+  juego->TurnoPc();
+  EXPECT_EQ(T().cartellbl(), "He Jugado una carta");
+  EXPECT_EQ(juego->naipe().Mazo_Duenio(Espada(2)), "lamesa");
+  EXPECT_EQ(juego->naipe().Mazo_Duenio(Espada(3)), "lamesa");
+  EXPECT_NE(juego->quelva().UltimoqLevanta(), "player1");
+
+  // One card fewer before them, and the same take is found.
+  Vacia();
+  mesa.erase(mesa.begin());
+  for (int j = 0; j < static_cast<int>(mesa.size()); ++j) Pon(Mesa(j), mesa[static_cast<std::size_t>(j)]);
+  Pon(Cpu(0), Oro(10));
+  Pon(Humano(0), Copa(5));
+  juego->quelva().aTurno(0);
+  juego->TurnoPc();
+  EXPECT_EQ(juego->naipe().Mazo_Duenio(Espada(2)), "player1");
+  EXPECT_EQ(juego->naipe().Mazo_Duenio(Espada(3)), "player1");
+}
+
 TEST_F(MesaLlena, TakesAndSweepsCoverFurtherPositions) {
   Vacia();
   OchoEnMesa({Espada(10), Basto(10), Oro(10), Copa(10), Espada(9), Basto(9), Oro(9), Copa(9)});
