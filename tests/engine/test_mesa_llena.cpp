@@ -44,9 +44,9 @@ TEST_F(MesaLlena, AHumanWhoCannotTakeAddsANinthCard) {
   EXPECT_TRUE(T().Visible(Mesa(9)));
   EXPECT_EQ(T().Tag(Mesa(9)), std::to_string(Oro(2)));
   // The further places answer to the bottom letter row.
-  juego->SensordeTeclas('Z', 0);
+  Tecla('Z', 0);
   EXPECT_EQ(T().Marca(Mesa(8)), 1);
-  juego->SensordeTeclas('X', 0);
+  Tecla('X', 0);
   EXPECT_EQ(T().Marca(Mesa(9)), 1);
   EXPECT_EQ(Suma(), 3);
 }
