@@ -5,6 +5,7 @@
 
 #include "estado_juego.h"
 #include "jugada.h"
+#include "tomas.h"
 #include "playing.h"
 
 namespace quelva {
@@ -235,48 +236,19 @@ void Playing::TurnoNivel() {
 
 bool Playing::BuscaTomaCompleta() {
   // On a crowded table the greedy search can miss a take that exists; before
-  // adding a ninth card the computer tries every set of table cards, smallest
-  // bit mask first, for each of its cards in slot order.
-  const int cantMesa = tablero_.CantMesa();
-  int numeros[Tablero::kMesaMax] = {};
-  for (int j = 0; j < cantMesa; ++j) {
-    const int idx = IndiceDe(Mesa(j));
-    if (tablero_.Visible(Mesa(j)) && idx >= 1 && idx <= classnaipe::kCantCartas)
-      numeros[j] = naipe_->Mazo_Numero(idx);
-  }
-  for (int i = 0; i < Tablero::kMano; ++i) {
-    if (!tablero_.Visible(Cpu(i))) continue;
-    const int idx = IndiceDe(Cpu(i));
-    if (idx < 1 || idx > classnaipe::kCantCartas) continue;
-    const int falta = 15 - naipe_->Mazo_Numero(idx);
-    // Only the occupied positions take part, so the search stays small even
-    // on the largest table.
-    int ocupadas[Tablero::kMesaMax];
-    int n = 0;
-    for (int j = 0; j < cantMesa; ++j)
-      if (numeros[j] > 0) ocupadas[n++] = j;
-    if (n > 20) n = 20;
-    // Which totals the cards can make at all: most of the time none of them
-    // is the one missing, and the masks need not be walked.
-    if (falta >= 1 && falta < 64) {
-      std::uint64_t alcanzable = 1;
-      for (int b = 0; b < n; ++b)
-        if (numeros[ocupadas[b]] < 64) alcanzable |= alcanzable << numeros[ocupadas[b]];
-      if (!(alcanzable >> falta & 1)) continue;
-    }
-    for (unsigned long mascara = 1; mascara < (1UL << n); ++mascara) {
-      int suma = 0;
-      for (int b = 0; b < n && suma <= falta; ++b)
-        if (mascara & (1UL << b)) suma += numeros[ocupadas[b]];
-      if (suma != falta) continue;
-      EmprolijaDesktop();
-      Verifica(Cpu(i), "c");
-      for (int b = 0; b < n; ++b)
-        if (mascara & (1UL << b)) Verifica(Mesa(ocupadas[b]), "m");
-      return Suma() == 15;
-    }
-  }
-  return false;
+  // adding a ninth card the computer tries the takes in the rules' order:
+  // its cards in slot order, for each the smallest set of table cards first.
+  // It looks at no more than the first cards on the table, so a take that
+  // needs a later one goes unseen.
+  const reglas::Cifras c = reglas::PrimerasEnMesa(CifrasDe(*this, Fila::Cpu), kMesaVistaPc);
+  int mano = 0;
+  std::uint64_t mesa = 0;
+  if (!reglas::PrimeraToma(c, mano, mesa)) return false;
+  EmprolijaDesktop();
+  Verifica(Cpu(mano), "c");
+  for (int p = 0; p < tablero_.CantMesa(); ++p)
+    if ((mesa >> p) & 1) Verifica(Mesa(p), "m");
+  return Suma() == 15;
 }
 
 void Playing::AlineaMesa() {

@@ -45,4 +45,21 @@ reglas::Estado EstadoDe(const Playing& juego) {
   return e;
 }
 
+reglas::Cifras CifrasDe(const Playing& juego, Fila mano) {
+  const Tablero& t = juego.tablero();
+  reglas::Cifras c;
+  auto numero = [&](Ranura r, int& n) {
+    const int idx = juego.IndiceDe(r);
+    if (!t.Visible(r) || idx < 1 || idx > classnaipe::kCantCartas) return false;
+    n = juego.naipe().Mazo_Numero(idx);
+    return true;
+  };
+  for (int i = 0; i < Tablero::kMano; ++i)
+    if (numero(Ranura{mano, i}, c.mano[static_cast<std::size_t>(i)]))
+      c.enMano |= static_cast<std::uint8_t>(1u << i);
+  for (int j = 0; j < t.CantMesa() && j < reglas::kMesaMax; ++j)
+    if (numero(Mesa(j), c.mesa[static_cast<std::size_t>(j)])) c.enMesa |= std::uint64_t{1} << j;
+  return c;
+}
+
 }  // namespace quelva

@@ -17,6 +17,7 @@
 #include "firma_archivo.h"
 #include "interaccion.h"
 #include "nivel.h"
+#include "orden_teclado.h"
 #include "revision.h"
 #include "tablero.h"
 #include "vista.h"
@@ -44,6 +45,9 @@ struct AvisosPartida {
 class Playing {
  public:
   static constexpr int kPausaMs = 1500;
+  // Table cards the computer's search of every take looks at, in position
+  // order: on a larger table the later ones are never tried.
+  static constexpr int kMesaVistaPc = 20;
 
   // carpeta: the program folder, where the data files lie.
   Playing(std::string carpeta, Interaccion& io, FuenteAzar& azar);
@@ -129,9 +133,10 @@ class Playing {
   const std::vector<JugadaHumana>& JugadasMano() const { return jugadasMano_; }
   const std::vector<JugadaHumana>& UltimaMano() const { return ultimaMano_; }
 
-  // --- keyboard: KeyAscii is the virtual key code, mayus the shift mask
-  // (1 Shift, 2 Ctrl, 4 Alt).
-  void SensordeTeclas(int KeyAscii, int mayus);
+  // --- keyboard: what a key asks, as the window's key table reads it. An
+  // order naming an empty slot, or coming before the first match is shown,
+  // does nothing.
+  void Ordena(const OrdenTeclado& orden);
 
   // --- board operations
   void UpdateImagenDesktop(int i, const std::string& Imagen, int subind);
@@ -230,11 +235,5 @@ class Playing {
 // than the best, each judged from the player's view at the time.
 inline constexpr const char* kSinManoRevisada = "Todavía no terminó ninguna mano.";
 std::vector<niveles::Observacion> RevisaMano(const std::vector<Playing::JugadaHumana>& jugadas);
-
-// Virtual key codes of the keys the game listens to.
-namespace vk {
-inline constexpr int k1 = '1';
-inline constexpr int kNumpad0 = 0x60;  // the keypad's digits: 0x60..0x69
-}  // namespace vk
 
 }  // namespace quelva

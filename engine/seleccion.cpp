@@ -1,7 +1,7 @@
 // Selecting cards for a take and dropping a card onto the table.
-#include <bitset>
 #include <string>
 
+#include "estado_juego.h"
 #include "playing.h"
 
 namespace quelva {
@@ -62,27 +62,7 @@ void Playing::Verifica(Ranura carta, std::string_view tipo) {
   fin();
 }
 
-bool Playing::PuedeLevantar(Fila mano) const {
-  // Which sums the table cards can make, as a bit set of reachable totals.
-  std::bitset<16> alcanzable;
-  alcanzable[0] = true;
-  for (int j = 0; j < tablero_.CantMesa(); ++j) {
-    if (!tablero_.Visible(Mesa(j))) continue;
-    const int idx = IndiceDe(Mesa(j));
-    if (idx < 1 || idx > classnaipe::kCantCartas) continue;
-    const int n = naipe_->Mazo_Numero(idx);
-    if (n >= 1 && n < 16) alcanzable |= alcanzable << static_cast<std::size_t>(n);
-  }
-  for (int i = 0; i < Tablero::kMano; ++i) {
-    const Ranura r{mano, i};
-    if (!tablero_.Visible(r)) continue;
-    const int idx = IndiceDe(r);
-    if (idx < 1 || idx > classnaipe::kCantCartas) continue;
-    const int falta = 15 - naipe_->Mazo_Numero(idx);
-    if (falta >= 1 && falta < 16 && alcanzable[static_cast<std::size_t>(falta)]) return true;
-  }
-  return false;
-}
+bool Playing::PuedeLevantar(Fila mano) const { return reglas::HayToma(CifrasDe(*this, mano)); }
 
 int Playing::PosicionLibre(Fila mano) {
   const auto& mesa = tablero_.FilaMesa();

@@ -1,37 +1,31 @@
-// Playing from the keyboard: the keys map onto the same operations as the
-// mouse, and add no rule of their own.
-#include <string_view>
-
+// Playing from the keyboard: each order maps onto the same operations as the
+// mouse, and adds no rule of its own.
 #include "playing.h"
 
 namespace quelva {
 
-namespace {
-
-// Table positions 0..7 are the middle letter row, further ones the bottom row.
-constexpr std::string_view kTeclasMesa = "ASDFGHJKZXCVBNM";
-
-}  // namespace
-
-void Playing::SensordeTeclas(int KeyAscii, int mayus) {
+void Playing::Ordena(const OrdenTeclado& orden) {
+  // Before the first match is on the board, keys do nothing.
   if (tablero_.puntajeP1Lbl().empty()) return;
-  if (KeyAscii < 0 || KeyAscii > 255) return;
-  const char c = static_cast<char>(KeyAscii);
-  if (c >= '1' && c <= '3') {
-    const Ranura r = Humano(c - '1');
-    if (!tablero_.Visible(r)) return;
-    if (mayus == 1) Juega(r);
-    else Verifica(r, "p");
-    return;
+  const int i = orden.posicion;
+  switch (orden.tipo) {
+    case OrdenTeclado::Tipo::EligeMano:
+    case OrdenTeclado::Tipo::TiraMano: {
+      if (i < 0 || i >= Tablero::kMano) return;
+      const Ranura r = Humano(i);
+      if (!tablero_.Visible(r)) return;
+      if (orden.tipo == OrdenTeclado::Tipo::TiraMano) Juega(r);
+      else Verifica(r, "p");
+      return;
+    }
+    case OrdenTeclado::Tipo::EligeMesa:
+      if (i < 0 || i >= tablero_.CantMesa() || !tablero_.Visible(Mesa(i))) return;
+      Verifica(Mesa(i), "m");
+      return;
+    case OrdenTeclado::Tipo::Levanta:
+      Levanta(owner::kPlayer2);
+      return;
   }
-  const auto pos = kTeclasMesa.find(c);
-  if (pos != std::string_view::npos) {
-    const int j = static_cast<int>(pos);
-    if (j >= tablero_.CantMesa() || !tablero_.Visible(Mesa(j))) return;
-    Verifica(Mesa(j), "m");
-    return;
-  }
-  if (c == 'L') Levanta(owner::kPlayer2);
 }
 
 }  // namespace quelva

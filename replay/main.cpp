@@ -50,6 +50,7 @@
 #include "partida.h"
 #include "playing.h"
 #include "propiedades.h"
+#include "tablateclas.h"
 
 namespace quelva::replay {
 namespace {
@@ -192,7 +193,8 @@ int Ejecuta(std::istream& script, std::ostream& out, std::ostream& err) {
           }
         }
         const int codigo = CodigoTecla(k);
-        if (codigo >= 0) p->juego.SensordeTeclas(codigo, mayus);
+        if (codigo < 0) continue;
+        if (const auto orden = vista::SensordeTeclas(codigo, mayus)) p->juego.Ordena(*orden);
       } else if (cmd == "undo") {
         p->juego.Deshacer();
       } else if (cmd == "hint") {

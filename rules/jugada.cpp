@@ -1,6 +1,6 @@
 #include "jugada.h"
 
-#include <algorithm>
+#include "tomas.h"
 
 namespace quelva::reglas {
 
@@ -11,61 +11,14 @@ std::uint16_t SumasAlcanzables(const Estado& e) {
   return static_cast<std::uint16_t>(alcanzable & 0xFFFF);
 }
 
-bool PuedeTomar(const Estado& e, Lado l) {
-  const std::uint16_t alcanzable = SumasAlcanzables(e);
-  for (const Lugar& h : e.manos[Indice(l)]) {
-    if (!h.ocupado) continue;
-    const int falta = 15 - Numero(h.carta);
-    if (falta >= 1 && ((alcanzable >> falta) & 1)) return true;
-  }
-  return false;
-}
-
-namespace {
-
-struct Busca {
-  const int* pos;
-  const int* num;
-  int n;
-  int falta;
-  std::vector<std::uint64_t>* salida;
-
-  void Desde(int k, int suma, std::uint64_t mascara) const {
-    for (int i = k; i < n; ++i) {
-      const int s = suma + num[i];
-      if (s > falta) continue;
-      const std::uint64_t m = mascara | (std::uint64_t{1} << pos[i]);
-      if (s == falta) salida->push_back(m);
-      else Desde(i + 1, s, m);
-    }
-  }
-};
-
-}  // namespace
+bool PuedeTomar(const Estado& e, Lado l) { return HayToma(CifrasDe(e, l)); }
 
 std::vector<Jugada> TomasLegales(const Estado& e, Lado l) {
   std::vector<Jugada> tomas;
-  int pos[kMesaMax];
-  int num[kMesaMax];
-  int n = 0;
-  for (int j = 0; j < e.cantMesa; ++j) {
-    if (!e.mesa[j].ocupado) continue;
-    pos[n] = j;
-    num[n] = Numero(e.mesa[j].carta);
-    ++n;
-  }
-  const std::uint16_t alcanzable = SumasAlcanzables(e);
-  std::vector<std::uint64_t> mascaras;
-  for (int i = 0; i < kMano; ++i) {
-    const Lugar& h = e.manos[Indice(l)][i];
-    if (!h.ocupado) continue;
-    const int falta = 15 - Numero(h.carta);
-    if (falta < 1 || !((alcanzable >> falta) & 1)) continue;
-    mascaras.clear();
-    Busca{pos, num, n, falta, &mascaras}.Desde(0, 0, 0);
-    std::sort(mascaras.begin(), mascaras.end());
-    for (std::uint64_t m : mascaras) tomas.push_back(Toma(i, m));
-  }
+  RecorreTomas(CifrasDe(e, l), [&tomas](int mano, std::uint64_t mesa) {
+    tomas.push_back(Toma(mano, mesa));
+    return false;
+  });
   return tomas;
 }
 

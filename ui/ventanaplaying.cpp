@@ -21,6 +21,7 @@
 #include "catalogo.h"
 #include "puntosmano.h"
 #include "seguimiento.h"
+#include "tablateclas.h"
 #include "textosjugada.h"
 #include "barraestado.h"
 #include "barraherramientas.h"
@@ -343,7 +344,11 @@ void VentanaPlaying::Ejecuta(const std::function<void()>& f) {
 }
 
 void VentanaPlaying::Tecla(int KeyAscii, int mayus) {
-  Ejecuta([this, KeyAscii, mayus] { juego_.SensordeTeclas(KeyAscii, mayus); });
+  // A key that asks nothing still counts as the player's action.
+  const std::optional<OrdenTeclado> orden = SensordeTeclas(KeyAscii, mayus);
+  Ejecuta([this, orden] {
+    if (orden) juego_.Ordena(*orden);
+  });
 }
 
 void VentanaPlaying::Clic(Ranura r) {

@@ -10,6 +10,7 @@
 #include "guion.h"
 #include "playing.h"
 #include "posicion.h"
+#include "tablateclas.h"
 
 namespace quelva::prueba {
 
@@ -21,6 +22,11 @@ class JuegoPrueba : public ::testing::Test {
   void Arranca(double x = 0.1) { prueba::Arranca(*juego, azar, x); }
   void Vacia() { prueba::Vacia(*juego, azar, io); }
   void Pon(Ranura r, int idx) { prueba::Pon(*juego, r, idx); }
+  // A key as the window passes it on: read off the key table, then given to
+  // the game when it asks something.
+  void Tecla(int KeyAscii, int mayus) {
+    if (const auto orden = vista::SensordeTeclas(KeyAscii, mayus)) juego->Ordena(*orden);
+  }
 
   Tablero& T() { return juego->tablero(); }
   int Suma() { return juego->Suma(); }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "carpeta.h"
+#include "estado_juego.h"
 #include "guion.h"
 #include "playing.h"
 
@@ -169,8 +170,8 @@ struct Lado {
 
 // Lays out the same random position in a game: hands, a table of eight or
 // more positions, a left-over selection, and now and then damaged values as
-// only a loaded game can bring.
-void Posicion(Playing& p, unsigned semilla) {
+// only a loaded game can bring. A table of `mesa` positions when given.
+void Posicion(Playing& p, unsigned semilla, int mesa = 0) {
   std::mt19937 gen(semilla);
   auto azar = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
   Tablero& t = p.tablero();
@@ -208,7 +209,8 @@ void Posicion(Playing& p, unsigned semilla) {
   for (int i = 0; i < 3; ++i)
     if (ocupaHum & (1 << i)) pon(Humano(i), "player2");
   // Crowded tables now and then: the eight places full and further ones.
-  const int cantMesa = azar(4) == 0 ? 9 + azar(8) : 8;
+  int cantMesa = azar(4) == 0 ? 9 + azar(8) : 8;
+  if (mesa > 0) cantMesa = mesa;
   t.AseguraMesa(cantMesa - 1);
   const int lleno = azar(100);
   for (int j = 0; j < cantMesa; ++j) {
@@ -292,6 +294,35 @@ TEST(CpuEquivalencia, TheSearchOnNumbersLeavesWhatTheStepByStepSearchLeaves) {
   EXPECT_GT(completas, 100);
   EXPECT_GT(turnoUno, 500);
   EXPECT_GT(danios, 300);
+}
+
+// Tables of more than twenty cards, where the search of every take stops
+// looking.
+TEST(CpuEquivalencia, TablesOfMoreThanTwentyCardsLeaveTheSameToo) {
+  CarpetaPrueba dir;
+  int grandes = 0;
+  for (unsigned semilla = 1; semilla <= 1500; ++semilla) {
+    Lado paso(dir.ruta(), semilla);
+    Lado cifras(dir.ruta(), semilla);
+    const int mesa = 21 + static_cast<int>(semilla % 10);
+    Posicion(*paso.juego, semilla, mesa);
+    Posicion(*cifras.juego, semilla, mesa);
+    ASSERT_EQ(Foto(*paso.juego), Foto(*cifras.juego)) << "semilla " << semilla;
+    const reglas::Cifras antes = CifrasDe(*paso.juego, Fila::Cpu);
+    int enMesa = 0;
+    for (int j = 0; j < reglas::kMesaMax; ++j)
+      enMesa += ((antes.enMesa >> j) & 1) && antes.mesa[static_cast<std::size_t>(j)] >= 1;
+
+    Mueve(paso, true);
+    Mueve(cifras, false);
+
+    ASSERT_EQ(paso.alPausar, cifras.alPausar) << "at the pause, semilla " << semilla;
+    ASSERT_EQ(Foto(*paso.juego), Foto(*cifras.juego)) << "after the move, semilla " << semilla;
+    ASSERT_EQ(Cajas(paso.io), Cajas(cifras.io)) << "semilla " << semilla;
+    ASSERT_EQ(paso.termino, cifras.termino) << "semilla " << semilla;
+    grandes += enMesa > 20;
+  }
+  EXPECT_GT(grandes, 300);
 }
 
 }  // namespace

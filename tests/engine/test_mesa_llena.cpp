@@ -44,9 +44,9 @@ TEST_F(MesaLlena, AHumanWhoCannotTakeAddsANinthCard) {
   EXPECT_TRUE(T().Visible(Mesa(9)));
   EXPECT_EQ(T().Tag(Mesa(9)), std::to_string(Oro(2)));
   // The further places answer to the bottom letter row.
-  juego->SensordeTeclas('Z', 0);
+  Tecla('Z', 0);
   EXPECT_EQ(T().Marca(Mesa(8)), 1);
-  juego->SensordeTeclas('X', 0);
+  Tecla('X', 0);
   EXPECT_EQ(T().Marca(Mesa(9)), 1);
   EXPECT_EQ(Suma(), 3);
 }
@@ -69,6 +69,39 @@ TEST_F(MesaLlena, TheComputerLooksAtEveryTakeBeforeDropping) {
   for (int k : {Oro(5), Copa(4), Copa(6)}) EXPECT_EQ(juego->naipe().Mazo_Duenio(k), "player1");
   EXPECT_EQ(T().CantMesa(), 8);
   EXPECT_EQ(juego->quelva().UltimoqLevanta(), "player1");
+}
+
+// The search of every take looks at the first twenty table cards only.
+TEST_F(MesaLlena, TheComputerMissesATakeThatNeedsTheTwentyFirstCard) {
+  Vacia();
+  // Nothing of 6 or more goes with the computer's 10; the 3 and the 1 stop
+  // every greedy attempt short of 15, and 10 + 3 + 2 needs position 20.
+  std::vector<int> mesa;
+  for (int v : {6, 7, 8, 9})
+    for (int c : {Espada(v), Basto(v), Oro(v), Copa(v)}) mesa.push_back(c);
+  mesa.insert(mesa.end(), {Espada(10), Basto(10), Espada(3), Espada(1), Espada(2)});
+  for (int j = 0; j < static_cast<int>(mesa.size()); ++j) Pon(Mesa(j), mesa[static_cast<std::size_t>(j)]);
+  ASSERT_EQ(T().CantMesa(), 21);
+  Pon(Cpu(0), Oro(10));
+  Pon(Humano(0), Copa(5));
+  ASSERT_TRUE(juego->PuedeLevantar(Fila::Cpu));
+  juego->quelva().aTurno(0);
+  juego->TurnoPc();
+  EXPECT_EQ(T().cartellbl(), "He Jugado una carta");
+  EXPECT_EQ(juego->naipe().Mazo_Duenio(Espada(2)), "lamesa");
+  EXPECT_EQ(juego->naipe().Mazo_Duenio(Espada(3)), "lamesa");
+  EXPECT_NE(juego->quelva().UltimoqLevanta(), "player1");
+
+  // One card fewer before them, and the same take is found.
+  Vacia();
+  mesa.erase(mesa.begin());
+  for (int j = 0; j < static_cast<int>(mesa.size()); ++j) Pon(Mesa(j), mesa[static_cast<std::size_t>(j)]);
+  Pon(Cpu(0), Oro(10));
+  Pon(Humano(0), Copa(5));
+  juego->quelva().aTurno(0);
+  juego->TurnoPc();
+  EXPECT_EQ(juego->naipe().Mazo_Duenio(Espada(2)), "player1");
+  EXPECT_EQ(juego->naipe().Mazo_Duenio(Espada(3)), "player1");
 }
 
 TEST_F(MesaLlena, TakesAndSweepsCoverFurtherPositions) {

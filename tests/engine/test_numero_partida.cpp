@@ -8,6 +8,7 @@
 #include "carpeta.h"
 #include "guion.h"
 #include "playing.h"
+#include "posicion.h"
 
 namespace quelva::prueba {
 namespace {
@@ -124,34 +125,14 @@ void JuegaPartida(int numero, unsigned estilo, Jugada& j) {
   try {
     juego.Load();
     const Tablero& t = juego.tablero();
-    auto tomas = [&] {
-      std::vector<std::pair<int, std::vector<int>>> v;
-      std::vector<int> pos;
-      for (int p = 0; p < t.CantMesa(); ++p)
-        if (t.Visible(Mesa(p))) pos.push_back(p);
-      for (int i = 0; i < 3; ++i) {
-        if (!t.Visible(Humano(i))) continue;
-        for (unsigned m = 1; m < (1u << pos.size()); ++m) {
-          int suma = juego.naipe().Mazo_Numero(juego.IndiceDe(Humano(i)));
-          std::vector<int> sel;
-          for (std::size_t b = 0; b < pos.size(); ++b)
-            if (m & (1u << b)) {
-              suma += juego.naipe().Mazo_Numero(juego.IndiceDe(Mesa(pos[b])));
-              sel.push_back(pos[b]);
-            }
-          if (suma == 15) v.emplace_back(i, sel);
-        }
-      }
-      return v;
-    };
-    auto toma = [&](const std::pair<int, std::vector<int>>& tm) {
-      juego.Verifica(Humano(tm.first), "p");
-      for (int p : tm.second) juego.Verifica(Mesa(p), "m");
-      j.movidas.push_back(100 + tm.first);
+    auto toma = [&](const TomaHumana& tm) {
+      juego.Verifica(Humano(tm.mano), "p");
+      for (int p : tm.mesa) juego.Verifica(Mesa(p), "m");
+      j.movidas.push_back(100 + tm.mano);
       juego.Levanta("player2");
     };
     for (int n = 0; n < 100000; ++n) {
-      const auto posibles = tomas();
+      const auto posibles = TomasDelHumano(juego);
       if (!posibles.empty() && gen() % 2 == 0) {
         toma(posibles[gen() % posibles.size()]);
         continue;

@@ -9,31 +9,6 @@
 namespace quelva::prueba {
 namespace {
 
-struct Toma {
-  int mano;
-  std::vector<int> mesa;
-};
-
-std::vector<Toma> TomasPosibles(const Playing& j) {
-  const Tablero& t = j.tablero();
-  std::vector<int> pos;
-  for (int p = 0; p < t.CantMesa(); ++p)
-    if (t.Visible(Mesa(p))) pos.push_back(p);
-  std::vector<Toma> tomas;
-  for (int i = 0; i < 3; ++i) {
-    if (!t.Visible(Humano(i))) continue;
-    const int h = j.naipe().Mazo_Numero(j.IndiceDe(Humano(i)));
-    for (unsigned m = 1; m < (1u << pos.size()); ++m) {
-      int s = h;
-      std::vector<int> sel;
-      for (std::size_t b = 0; b < pos.size(); ++b)
-        if (m & (1u << b)) s += j.naipe().Mazo_Numero(j.IndiceDe(Mesa(pos[b]))), sel.push_back(pos[b]);
-      if (s == 15) tomas.push_back({i, sel});
-    }
-  }
-  return tomas;
-}
-
 // The board and the deck agree: every shown slot holds a card of its owner,
 // no card is shown twice, and the deck still holds what was not dealt.
 void CompruebaTablero(const Playing& j) {
@@ -112,14 +87,14 @@ class Partidas : public JuegoPrueba {
         CompruebaTablero(*juego);
         if (::testing::Test::HasFatalFailure()) return;
         ASSERT_EQ(juego->quelva().Turno(), 1);
-        const auto tomas = TomasPosibles(*juego);
+        const auto tomas = TomasDelHumano(*juego);
         std::vector<int> mano;
         for (int i = 0; i < 3; ++i)
           if (T().Visible(Humano(i))) mano.push_back(i);
         ASSERT_FALSE(mano.empty());
         const bool toma = !tomas.empty() && gen() % 3 != 0;
         if (toma) {
-          const Toma& t = tomas[gen() % tomas.size()];
+          const TomaHumana& t = tomas[gen() % tomas.size()];
           juego->Verifica(Humano(t.mano), "p");
           for (int p : t.mesa) juego->Verifica(Mesa(p), "m");
           ++tomasHumanas;

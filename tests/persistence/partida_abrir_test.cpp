@@ -6,6 +6,7 @@
 #include <random>
 
 #include "juego_prueba.h"
+#include "posicion.h"
 
 namespace quelva::prueba {
 namespace {
@@ -17,24 +18,11 @@ namespace fs = std::filesystem;
 // table refuses is followed by a take.
 void MueveHumano(Playing& j, std::mt19937& gen) {
   const Tablero& t = j.tablero();
-  std::vector<int> mano, mesa;
+  std::vector<int> mano;
   for (int i = 0; i < Tablero::kMano; ++i)
     if (t.Visible(Humano(i))) mano.push_back(i);
-  for (int p = 0; p < t.CantMesa(); ++p)
-    if (t.Visible(Mesa(p))) mesa.push_back(p);
   ASSERT_FALSE(mano.empty());
-  std::vector<std::pair<int, std::vector<int>>> tomas;
-  const auto numero = [&](Ranura r) { return j.naipe().Mazo_Numero(j.IndiceDe(r)); };
-  const std::size_t cuantas = std::min<std::size_t>(mesa.size(), 16);
-  for (int i : mano) {
-    for (unsigned m = 1; m < (1u << cuantas); ++m) {
-      int s = numero(Humano(i));
-      std::vector<int> sel;
-      for (std::size_t b = 0; b < cuantas; ++b)
-        if (m & (1u << b)) s += numero(Mesa(mesa[b])), sel.push_back(mesa[b]);
-      if (s == 15) tomas.push_back({i, sel});
-    }
-  }
+  const std::vector<TomaHumana> tomas = TomasDelHumano(j);
   bool ocho = true;  // a full table refuses a drop while a take exists
   for (int p = 0; p < Tablero::kMesaBase; ++p) ocho = ocho && t.Visible(Mesa(p));
   if (tomas.empty() || (!ocho && gen() % 3 == 0)) {

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "estado_juego.h"
+#include "jugada.h"
+
 namespace quelva::prueba {
 
 void Arranca(Playing& juego, AzarGuion& azar, double x) {
@@ -35,6 +38,16 @@ void Pon(Playing& juego, Ranura r, int idx) {
   if (r.fila == Fila::Cpu) t.MostrarReverso(r.pos, true);
   const char* duenio = r.fila == Fila::Mesa ? "lamesa" : r.fila == Fila::Cpu ? "player1" : "player2";
   juego.naipe().aMazo_Duenio(idx, duenio);
+}
+
+std::vector<TomaHumana> TomasDelHumano(const Playing& juego) {
+  std::vector<TomaHumana> tomas;
+  for (const reglas::Jugada& j : reglas::TomasLegales(EstadoDe(juego), reglas::Lado::Humano)) {
+    TomaHumana& t = tomas.emplace_back(TomaHumana{j.mano, {}});
+    for (int p = 0; p < reglas::kMesaMax; ++p)
+      if ((j.mesa >> p) & 1) t.mesa.push_back(p);
+  }
+  return tomas;
 }
 
 }  // namespace quelva::prueba

@@ -2,6 +2,8 @@
 // the window alike.
 #pragma once
 
+#include <vector>
+
 #include "guion.h"
 #include "playing.h"
 
@@ -23,5 +25,14 @@ void Vacia(Playing& juego, AzarGuion& azar, Guion& io);
 
 // Puts card idx into a slot, as the deal or a drop would.
 void Pon(Playing& juego, Ranura r, int idx);
+
+// A take of the human: a hand slot and the table positions, in slot order.
+struct TomaHumana {
+  int mano = 0;
+  std::vector<int> mesa;
+};
+
+// Every take the rules allow the human now, in the rules' order.
+std::vector<TomaHumana> TomasDelHumano(const Playing& juego);
 
 }  // namespace quelva::prueba
