@@ -16,6 +16,11 @@ using namespace reglas;
 
 namespace {
 
+// Positions the exact search of a hand's close may visit over all the moves
+// of a decision, some tens of milliseconds at most; past it the samples
+// decide.
+constexpr long kNodosCierre = 200000;
+
 int LadoDe(Duenio d) { return d == Duenio::Cpu ? 0 : d == Duenio::Humano ? 1 : -1; }
 
 // How likely the other side's moves of this deal are, had it held `mano`
@@ -139,7 +144,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
     for (std::size_t k = 0; k < todas.size() && resuelto; ++k) {
       Mundo w = m;
       Aplica(w, yo, PasoDe(todas[k]));
-      resuelto = ValorCierre(w, yo, puntaje, marcador, exacto[k]);
+      resuelto = ValorCierre(w, yo, puntaje, marcador, exacto[k], kNodosCierre / static_cast<long>(todas.size()));
     }
     if (resuelto) {
       std::size_t mejor = 0;
