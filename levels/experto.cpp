@@ -140,19 +140,27 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
     Mundo m = base;
     for (Carta c : noVistas) m.mano[otro] |= Bit(c);
     std::vector<Cierre> exacto(todas.size());
+    // Moves that best play would make equal still differ against a side
+    // that plays as the play-outs do: that breaks the tie.
+    std::vector<double> jugado(todas.size());
     bool resuelto = true;
     for (std::size_t k = 0; k < todas.size() && resuelto; ++k) {
       Mundo w = m;
       Aplica(w, yo, PasoDe(todas[k]));
       resuelto = ValorCierre(w, yo, puntaje, marcador, exacto[k], kNodosCierre / static_cast<long>(todas.size()));
+      jugado[k] = ValorDeMano(marcador, puntaje, yo, JuegaHastaElFin(w, p_.abierto));
     }
+    auto antes = [&](std::size_t a, std::size_t b) {
+      if (exacto[a].valor != exacto[b].valor) return exacto[a].valor > exacto[b].valor + 1e-12;
+      return jugado[a] > jugado[b];
+    };
     if (resuelto) {
       std::size_t mejor = 0;
       for (std::size_t k = 1; k < todas.size(); ++k)
-        if (exacto[k].valor > exacto[mejor].valor) mejor = k;
+        if (antes(k, mejor)) mejor = k;
       std::size_t alt = mejor == 0 ? 1 : 0;
       for (std::size_t k = 0; k < todas.size(); ++k)
-        if (k != mejor && exacto[k].valor > exacto[alt].valor) alt = k;
+        if (k != mejor && antes(k, alt)) alt = k;
       d.jugada = todas[mejor].jugada;
       // The points of each line as both sides would play it.
       d.razon.ganancia = exacto[mejor].diferencia - exacto[alt].diferencia;

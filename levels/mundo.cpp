@@ -174,9 +174,7 @@ std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto) {
     }
     int l = m.turno;
     if (m.mano[l] == 0) l = 1 - l;
-    // Once nothing is left to deal, either side knows the other's hand: it
-    // is every card it has not seen.
-    Aplica(m, l, Politica(m, l, abierto || m.siguiente >= m.cantMazo));
+    Aplica(m, l, Politica(m, l, abierto));
   }
   return PuntosDeMano(m);
 }
