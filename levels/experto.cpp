@@ -145,6 +145,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
     std::vector<double> jugado(todas.size());
     bool resuelto = true;
     for (std::size_t k = 0; k < todas.size() && resuelto; ++k) {
+      if (parar.stop_requested()) return d;
       Mundo w = m;
       Aplica(w, yo, PasoDe(todas[k]));
       resuelto = ValorCierre(w, yo, puntaje, marcador, exacto[k], kNodosCierre / static_cast<long>(todas.size()));
