@@ -4,6 +4,7 @@
 #include <bit>
 #include <vector>
 
+#include "cierre.h"
 #include "intermedio.h"
 #include "marcador.h"
 #include "mundo.h"
@@ -15,27 +16,47 @@ using namespace reglas;
 
 namespace {
 
+// Positions the exact search of a hand's close may visit over all the moves
+// of a decision, some tens of milliseconds at most; past it the samples
+// decide.
+constexpr long kNodosCierre = 200000;
+
 int LadoDe(Duenio d) { return d == Duenio::Cpu ? 0 : d == Duenio::Humano ? 1 : -1; }
 
 // How likely the other side's moves of this deal are, had it held `mano`
-// besides the cards it has played since.
+// besides the cards it has played since. A player who takes what it can
+// seldom drops while holding a card that takes, leaves a sweep or the seven
+// of oros it could have taken, or drops an oro or a seven while holding a
+// card worth less.
 double Verosimilitud(const std::vector<const JugadaVista*>& suyas, Cartas mano,
                      const ParametrosExperto& p) {
   double w = 1;
   for (const JugadaVista* j : suyas) {
     if (j->jugada.tipo == Jugada::Tipo::Tira) {
+      bool tomaba = false;
       for (Cartas s = mano; s != 0; s &= s - 1)
         if (Alcanza(j->mesaAntes, 15 - Numero(static_cast<Carta>(std::countr_zero(s))))) {
-          w *= p.tiraConToma;
+          tomaba = true;
           break;
         }
+      if (tomaba) {
+        w *= p.tiraConToma;
+      } else if (EsOro(j->carta) || EsSiete(j->carta)) {
+        const Cartas comunes = mano & ~kOros & ~kSietes;
+        if (comunes != 0) w *= p.tiraValiosa;
+      }
     } else if (!j->quelva) {
       const int suma = SumaDe(j->mesaAntes);
-      for (Cartas s = mano; s != 0; s &= s - 1)
-        if (suma + Numero(static_cast<Carta>(std::countr_zero(s))) == 15) {
-          w *= p.quelvaPerdida;
-          break;
-        }
+      const bool dejoSiete = Tiene(j->mesaAntes, kSieteDeOros) && !Tiene(j->tomadas, kSieteDeOros);
+      const Cartas sinSiete = j->mesaAntes & ~Bit(kSieteDeOros);
+      bool barria = false, siete = false;
+      for (Cartas s = mano; s != 0; s &= s - 1) {
+        const int n = Numero(static_cast<Carta>(std::countr_zero(s)));
+        barria = barria || suma + n == 15;
+        siete = siete || (dejoSiete && (n == 8 || Alcanza(sinSiete, 8 - n)));
+      }
+      if (barria) w *= p.quelvaPerdida;
+      else if (siete) w *= p.sieteDejado;
     }
   }
   return w;
@@ -113,6 +134,42 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
     if (it->lado != v.yo) suyas.push_back(&*it);
 
   const Marcador& marcador = Marcador::Comun();
+  const std::array<int, 2> puntaje{v.puntaje[0], v.puntaje[1]};
+  if (static_cast<int>(noVistas.size()) == enMano) {
+    // Nothing left to deal: the other hand is every card not seen.
+    Mundo m = base;
+    for (Carta c : noVistas) m.mano[otro] |= Bit(c);
+    std::vector<Cierre> exacto(todas.size());
+    // Moves that best play would make equal still differ against a side
+    // that plays as the play-outs do: that breaks the tie.
+    std::vector<double> jugado(todas.size());
+    bool resuelto = true;
+    for (std::size_t k = 0; k < todas.size() && resuelto; ++k) {
+      if (parar.stop_requested()) return d;
+      Mundo w = m;
+      Aplica(w, yo, PasoDe(todas[k]));
+      resuelto = ValorCierre(w, yo, puntaje, marcador, exacto[k], kNodosCierre / static_cast<long>(todas.size()));
+      jugado[k] = ValorDeMano(marcador, puntaje, yo, JuegaHastaElFin(w, p_.abierto));
+    }
+    auto antes = [&](std::size_t a, std::size_t b) {
+      if (exacto[a].valor != exacto[b].valor) return exacto[a].valor > exacto[b].valor + 1e-12;
+      return jugado[a] > jugado[b];
+    };
+    if (resuelto) {
+      std::size_t mejor = 0;
+      for (std::size_t k = 1; k < todas.size(); ++k)
+        if (antes(k, mejor)) mejor = k;
+      std::size_t alt = mejor == 0 ? 1 : 0;
+      for (std::size_t k = 0; k < todas.size(); ++k)
+        if (k != mejor && antes(k, alt)) alt = k;
+      d.jugada = todas[mejor].jugada;
+      // The points of each line as both sides would play it.
+      d.razon.ganancia = exacto[mejor].diferencia - exacto[alt].diferencia;
+      d.razon.alternativa = todas[alt].jugada;
+      d.razon.hayAlternativa = true;
+      return d;
+    }
+  }
   const std::size_t n = opciones.size();
   std::vector<double> util(n, 0.0), dif(n, 0.0);
   Azar azar(semilla_ ^ Huella(v));

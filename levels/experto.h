@@ -19,6 +19,8 @@ struct ParametrosExperto {
   // other than a sweep while holding the card that swept.
   double tiraConToma = 0.1;
   double quelvaPerdida = 0.3;
+  double sieteDejado = 0.4;  // a take that left the seven of oros it could have had
+  double tiraValiosa = 0.6;  // an oro or a seven dropped while holding a plain card
   // Play-outs judge what a move leaves against the other hand as it lies
   // in that sample.
   bool abierto = false;

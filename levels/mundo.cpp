@@ -67,14 +67,26 @@ double Valor(const Mundo& m, int l, Cartas tomadas, bool quelva) {
   return v;
 }
 
-// The chance that side l holds a card that sweeps a table adding up to
-// this, times what the sweep is worth to it; a table of 5 to 14 can be
-// swept by a single card.
-double Riesgo(const Mundo& m, int l, Cartas resto) {
-  if (resto == 0) return 0;
+// The cards of each number, 1 to 10.
+constexpr Cartas DeNumero(int n) { return Bit(n) | Bit(10 + n) | Bit(20 + n) | Bit(30 + n); }
+
+// The chance that side l, with `cuantas` cards in hand drawn from the cards
+// the other side cannot see, holds a card that sweeps this table, times what
+// the sweep is worth to it. Only a table of 5 to 14 can be swept by a single
+// card, and the cards of that number already seen cannot do it.
+double Riesgo(const Mundo& m, int l, Cartas resto, int cuantas) {
+  if (resto == 0 || cuantas == 0) return 0;
   const int s = SumaDe(resto);
   if (s < 5 || s > 14) return 0;
-  return 0.35 * Valor(m, l, resto, true);
+  const Cartas ocultas = kMazo & ~(m.mano[1 - l] | m.mesa | resto | m.pila[0] | m.pila[1]);
+  const int u = Cuantas(ocultas);
+  const int k = Cuantas(ocultas & DeNumero(15 - s));
+  if (k == 0) return 0;
+  // 1 - C(u-k, h) / C(u, h): at least one of the k among the h held.
+  double ninguna = 1;
+  for (int i = 0; i < cuantas && i < u; ++i) ninguna *= static_cast<double>(u - k - i) / (u - i);
+  if (ninguna < 0) ninguna = 0;
+  return (1 - ninguna) * Valor(m, l, resto, true);
 }
 
 // The most side l could take from the table with its hand in one move.
@@ -121,9 +133,13 @@ Paso Politica(const Mundo& m, int l, bool abierto) {
   const int otro = 1 - l;
   // What the other side makes of a table: its best take when its hand is
   // known and it moves next, otherwise the chance of a sweep.
+  // The other side moves next with its hand, or with a new one when this
+  // move empties both while cards remain to deal.
+  int suyas = Cuantas(m.mano[otro]);
+  if (suyas == 0 && Cuantas(m.mano[l]) == 1 && m.siguiente < m.cantMazo) suyas = kMano;
   auto deja = [&](Cartas resto) {
     if (abierto && m.mano[otro] != 0) return MejorRespuesta(m, otro, resto);
-    return Riesgo(m, otro, resto);
+    return Riesgo(m, otro, resto, suyas);
   };
   Carta mesa[kCartas];
   const int n = Cartas_(m.mesa, mesa);
@@ -160,6 +176,10 @@ std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto) {
     if (m.mano[l] == 0) l = 1 - l;
     Aplica(m, l, Politica(m, l, abierto));
   }
+  return PuntosDeMano(m);
+}
+
+std::array<int, 2> PuntosDeMano(Mundo& m) {
   // The rest of the table goes to the last taker, to the human's column
   // before anybody has taken.
   m.pila[m.ultimo >= 0 ? m.ultimo : 1] |= m.mesa;

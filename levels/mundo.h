@@ -46,6 +46,10 @@ Paso Politica(const Mundo& m, int l, bool abierto);
 // each side makes in it.
 std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto);
 
+// The points of a hand played out to m (hands empty, nothing left to
+// deal): the rest of the table goes to the last taker, then the count.
+std::array<int, 2> PuntosDeMano(Mundo& m);
+
 // A hand about to be dealt, the deck shuffled; side `empieza` moves first.
 Mundo ManoNueva(Azar& azar, int empieza);
 

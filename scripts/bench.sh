@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Measured quality of a release build (build-bench): how fast the engine
 # plays, how fast the game starts and how much memory it takes next to the
-# smallest Qt window, and a soak of a million hands with the rules checked.
-# Ends with the three figures of this run:
+# smallest Qt window, a soak of a million hands with the rules checked, and
+# how long the expert takes to choose a move. Ends with the figures of this
+# run:
 #   hands_per_second: N    startup_ratio: R    rss_delta_mb: M    slowest_frame_ms: F
+#   expert_median_ms: T    expert_p99_ms: P
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,10 +14,11 @@ JOBS=${JOBS:-2}
 SEGUNDOS=${BENCH_SECONDS:-10}        # engine rounds
 MANOS_SOAK=${SOAK_HANDS:-1000000}
 ARRANQUES=${STARTUP_RUNS:-15}        # alternating runs of each program
+PARTIDAS_EXPERTO=${EXPERT_MATCHES:-6} # matches whose expert decisions are timed
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target quelva_bench_manos quelva_soak \
-  quelva_bench_cronometro quelva_bench_arranque quelva_ventana_minima quelva_bench_cuadros quelva >/dev/null
+  quelva_bench_cronometro quelva_bench_arranque quelva_ventana_minima quelva_bench_cuadros quelva quelva_fuerza >/dev/null
 bin="$BUILD/bin"
 
 mediana() { sort -n | awk '{v[NR]=$1} END {if (NR % 2) print v[(NR+1)/2]; else printf "%.2f\n", (v[NR/2]+v[NR/2+1])/2}'; }
@@ -62,9 +65,25 @@ cuadros=$("$bin/quelva_bench_cuadros")
 echo "$cuadros"
 sfm=$(awk '/^slowest_frame_ms:/ {print $2}' <<<"$cuadros")
 
+echo "== expert: processor time of each decision on one core, $PARTIDAS_EXPERTO matches against the best take"
+# Processor time of the deciding thread, so that other work on the machine
+# does not count; a few hundred decisions, from early in a hand to its end.
+tiempos="$runtime/tiempos"
+"$bin/quelva_fuerza" experto mejortoma "$PARTIDAS_EXPERTO" 1 "$tiempos"
+read -r emed ep99 en < <(sort -n "$tiempos" | awk '
+  { v[NR] = $1 }
+  END {
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    i = int(NR * 0.99 + 0.999999); if (i < 1) i = 1
+    printf "%.2f %.2f %d\n", m, v[i], NR
+  }')
+echo "$en decisions: median $emed ms, p99 $ep99 ms"
+
 printf '%-34s %12s\n' "hands per second (one core)" "$hps"
 echo "$soak" | tail -1
 echo "hands_per_second: $hps"
 awk -v j="$jt" -v m="$mt" 'BEGIN {printf "startup_ratio: %.2f\n", j / m}'
 awk -v j="$jkb" -v m="$mkb" 'BEGIN {printf "rss_delta_mb: %.1f\n", (j - m) / 1024}'
 echo "slowest_frame_ms: $sfm"
+echo "expert_median_ms: $emed"
+echo "expert_p99_ms: $ep99"

@@ -34,6 +34,29 @@ TEST(Mundo, APlayedOutHandIsCountedAsTheRulesCountIt) {
   EXPECT_GT(quelvas, 0);
 }
 
+TEST(Mundo, ADropLeavesASweepOnlyToCardsStillUnseen) {
+  // A five on the table, a two and a three in hand: the two leaves 7 (an
+  // eight sweeps), the three leaves 8 (a seven sweeps). The number whose
+  // four cards have all been taken cannot sweep, so that drop is the safe one.
+  constexpr Carta kDos = CartaDe(Palo::Espada, 2), kTres = CartaDe(Palo::Espada, 3);
+  struct Caso {
+    int vistos;  // the number all of whose cards are in the piles
+    Carta tirada;
+  };
+  for (const Caso& c : {Caso{8, kDos}, Caso{7, kTres}}) {
+    Mundo m;
+    m.mano[0] = Bit(kDos) | Bit(kTres);
+    m.mano[1] = Bit(CartaDe(Palo::Basto, 1)) | Bit(CartaDe(Palo::Copa, 1)) | Bit(CartaDe(Palo::Espada, 1));
+    m.mesa = Bit(CartaDe(Palo::Espada, 5));
+    for (Palo p : {Palo::Espada, Palo::Basto, Palo::Oro, Palo::Copa})
+      m.pila[p == Palo::Oro || p == Palo::Basto] |= Bit(CartaDe(p, c.vistos));
+    m.turno = 0;
+    const niveles::Paso p = niveles::Politica(m, 0, false);
+    EXPECT_FALSE(p.toma) << c.vistos;
+    EXPECT_EQ(p.carta, c.tirada) << c.vistos;
+  }
+}
+
 TEST(Marcador, TheChanceOfWinningFollowsTheScore) {
   const auto& m = niveles::Marcador::Comun();
   // A match decided at 15 is won, drawn or lost outright.

@@ -1,0 +1,108 @@
+#include "cierre.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "valor.h"
+
+namespace quelva::niveles {
+
+using namespace reglas;
+
+double ValorDeMano(const Marcador& marcador, const std::array<int, 2>& puntaje, int yo,
+                   const std::array<int, 2>& puntos) {
+  const int otro = 1 - yo;
+  return marcador.Ganar(puntaje[yo] + puntos[yo], puntaje[otro] + puntos[otro]) +
+         0.002 * (puntos[yo] - puntos[otro]);
+}
+
+namespace {
+
+class Busqueda {
+ public:
+  Busqueda(int yo, const std::array<int, 2>& puntaje, const Marcador& marcador, long nodos)
+      : yo_(yo), puntaje_(puntaje), marcador_(marcador), quedan_(nodos) {}
+
+  // Alpha-beta over the rest of the hand; false once the budget is spent.
+  bool Valor(const Mundo& m, double alfa, double beta, Cierre& v) {
+    if (--quedan_ < 0) return false;
+    if (m.mano[0] == 0 && m.mano[1] == 0) {
+      Mundo f = m;
+      const auto puntos = PuntosDeMano(f);
+      v = {ValorDeMano(marcador_, puntaje_, yo_, puntos), puntos[yo_] - puntos[1 - yo_]};
+      return true;
+    }
+    int l = m.turno;
+    if (m.mano[l] == 0) l = 1 - l;
+    Paso pasos[kCartas * 4];
+    const int n = Pasos(m, l, pasos);
+    if (quedan_ < 0) return false;
+    const bool maximiza = l == yo_;
+    Cierre mejor{maximiza ? -1e9 : 1e9, 0};
+    for (int i = 0; i < n; ++i) {
+      Mundo w = m;
+      Aplica(w, l, pasos[i]);
+      Cierre x;
+      if (!Valor(w, alfa, beta, x)) return false;
+      if (maximiza ? x.valor > mejor.valor : x.valor < mejor.valor) mejor = x;
+      if (maximiza) alfa = std::max(alfa, x.valor);
+      else beta = std::min(beta, x.valor);
+      if (alfa >= beta) break;
+    }
+    v = mejor;
+    return true;
+  }
+
+ private:
+  // Every move of side l, the takes worth most first so that the search
+  // cuts early; a drop onto eight cards only when nothing can be taken.
+  int Pasos(const Mundo& m, int l, Paso* out) {
+    Carta mesa[kCartas];
+    int nm = 0;
+    for (Cartas s = m.mesa; s != 0; s &= s - 1) mesa[nm++] = static_cast<Carta>(std::countr_zero(s));
+    int n = 0;
+    double peso[kCartas * 4];
+    for (Cartas h = m.mano[l]; h != 0; h &= h - 1) {
+      const Carta c = static_cast<Carta>(std::countr_zero(h));
+      const int falta = 15 - Numero(c);
+      if (!Alcanza(m.mesa, falta)) continue;
+      Subconjuntos(mesa, nm, falta, [&](Cartas s) {
+        if (n >= kCartas * 4 - kMano) {
+          quedan_ = -1;  // more ways than an exact search can weigh
+          return;
+        }
+        peso[n] = PuntosDe(s | Bit(c)) + (s == m.mesa ? kPuntosQuelva : 0.0);
+        out[n++] = {c, s, true};
+      });
+    }
+    const int tomas = n;
+    if (tomas == 0 || Cuantas(m.mesa) < kMesaBase)
+      for (Cartas h = m.mano[l]; h != 0; h &= h - 1) {
+        const Carta c = static_cast<Carta>(std::countr_zero(h));
+        peso[n] = -1 - PuntosDe(Bit(c));
+        out[n++] = {c, 0, false};
+      }
+    // Insertion sort by weight, highest first: a few moves at most.
+    for (int i = 1; i < n; ++i)
+      for (int j = i; j > 0 && peso[j] > peso[j - 1]; --j) {
+        std::swap(peso[j], peso[j - 1]);
+        std::swap(out[j], out[j - 1]);
+      }
+    return n;
+  }
+
+  int yo_;
+  std::array<int, 2> puntaje_;
+  const Marcador& marcador_;
+  long quedan_;
+};
+
+}  // namespace
+
+bool ValorCierre(const Mundo& m, int yo, const std::array<int, 2>& puntaje, const Marcador& marcador,
+                 Cierre& cierre, long nodos) {
+  Busqueda b(yo, puntaje, marcador, nodos);
+  return b.Valor(m, -1e9, 1e9, cierre);
+}
+
+}  // namespace quelva::niveles

@@ -1,0 +1,119 @@
+// The close of a hand solved exactly: checked against a plain search of
+// every line by the rules themselves, and the expert's move after the last
+// deal against the best such a search finds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cierre.h"
+#include "cuenta.h"
+#include "experto.h"
+#include "jugada.h"
+#include "marcador.h"
+#include "posiciones.h"
+
+namespace quelva::prueba {
+namespace {
+
+using namespace reglas;
+using niveles::Marcador;
+
+std::array<int, 2> Puntaje(const Estado& e) { return {e.puntaje[0], e.puntaje[1]}; }
+
+// Every line to the end of the hand by the rules, no pruning: the worth to
+// side `yo`, side `turno` to move.
+double PorLasReglas(const Estado& e, Lado turno, int yo, const std::array<int, 2>& puntaje) {
+  if (ManoVacia(e, Lado::Cpu) && ManoVacia(e, Lado::Humano)) {
+    Estado f = e;
+    RestoAlUltimo(f);
+    return niveles::ValorDeMano(Marcador::Comun(), puntaje, yo, Puntos(Cuenta(f)));
+  }
+  const Lado l = ManoVacia(e, turno) ? Otro(turno) : turno;
+  const bool maximiza = Indice(l) == yo;
+  double mejor = maximiza ? -1e9 : 1e9;
+  for (const Jugada& j : JugadasLegales(e, l)) {
+    Estado w = e;
+    Aplica(w, l, j);
+    const double v = PorLasReglas(w, Otro(l), yo, puntaje);
+    mejor = maximiza ? std::max(mejor, v) : std::min(mejor, v);
+  }
+  return mejor;
+}
+
+niveles::Mundo MundoDe(const Estado& e, Lado turno) {
+  niveles::Mundo m;
+  for (Lado l : {Lado::Cpu, Lado::Humano}) {
+    m.mano[Indice(l)] = CartasEnMano(e, l);
+    m.pila[Indice(l)] = Pila(e, l);
+    m.quelvas[Indice(l)] = e.quelvas[Indice(l)];
+  }
+  m.mesa = CartasEnMesa(e);
+  m.ultimo = e.ultimo == Duenio::Cpu ? 0 : e.ultimo == Duenio::Humano ? 1 : -1;
+  m.turno = Indice(turno);
+  return m;
+}
+
+// Positions after the last deal whose table stands in its eight places, so
+// that a drop onto eight cards is refused exactly when a take exists.
+std::vector<Momento> Cierres(std::uint64_t semilla, bool amontona) {
+  std::vector<Momento> out;
+  for (Momento& m : Recorre(semilla, 120, amontona))
+    if (m.estado.repartidas >= kCartas && (PosicionesOcupadas(m.estado) >> kMesaBase) == 0)
+      out.push_back(std::move(m));
+  return out;
+}
+
+TEST(Cierre, WorthAsEverySearchedLineByTheRules) {
+  int vistos = 0, conMesaLlena = 0;
+  for (bool amontona : {false, true}) {
+    for (const Momento& m : Cierres(91, amontona)) {
+      for (int yo : {0, 1}) {
+        niveles::Cierre c;
+        ASSERT_TRUE(niveles::ValorCierre(MundoDe(m.estado, m.lado), yo, Puntaje(m.estado), Marcador::Comun(), c));
+        EXPECT_NEAR(c.valor, PorLasReglas(m.estado, m.lado, yo, Puntaje(m.estado)), 1e-9) << vistos;
+      }
+      ++vistos;
+      conMesaLlena += Cuantas(CartasEnMesa(m.estado)) >= kMesaBase - 1;
+    }
+  }
+  ASSERT_GT(vistos, 200);
+  EXPECT_GT(conMesaLlena, 5);
+}
+
+TEST(Cierre, GivesUpPastItsBudget) {
+  const auto ms = Cierres(92, false);
+  ASSERT_FALSE(ms.empty());
+  const Momento& m = ms.front();
+  niveles::Cierre c;
+  EXPECT_FALSE(niveles::ValorCierre(MundoDe(m.estado, m.lado), 0, Puntaje(m.estado), Marcador::Comun(), c, 1));
+}
+
+TEST(Experto, AfterTheLastDealPlaysTheBestLine) {
+  int vistos = 0, distintas = 0;
+  for (const Momento& m : Cierres(93, false)) {
+    const auto legales = JugadasLegales(m.estado, m.lado);
+    if (legales.size() < 2) continue;
+    const int yo = Indice(m.lado);
+    const auto puntaje = Puntaje(m.estado);
+    double mejor = -1e9, peor = 1e9, elegida = 0;
+    niveles::Experto x(5);
+    const Jugada j = x.Decide(m.Vista()).jugada;
+    for (const Jugada& o : legales) {
+      Estado w = m.estado;
+      Aplica(w, m.lado, o);
+      const double v = PorLasReglas(w, Otro(m.lado), yo, puntaje);
+      mejor = std::max(mejor, v);
+      peor = std::min(peor, v);
+      if (o == j) elegida = v;
+    }
+    EXPECT_NEAR(elegida, mejor, 1e-9) << vistos;
+    distintas += mejor - peor > 1e-6;
+    ++vistos;
+  }
+  ASSERT_GT(vistos, 100);
+  // Positions where the choice matters.
+  EXPECT_GT(distintas, 30);
+}
+
+}  // namespace
+}  // namespace quelva::prueba
