@@ -12,8 +12,8 @@ constexpr std::uint64_t kSemillaPista = 0x9157a;
 }  // namespace
 
 void Playing::AnotaTurnoHumano() {
-  turnos_.push_back(Instantanea{*naipe_, *quelva_, tablero_, historia_, jugadasMano_, ultimaDecision_,
-                                azar_.GuardaEstado()});
+  turnos_.push_back(Instantanea{*naipe_, *quelva_, tablero_, historia_.size(), jugadasMano_.size(),
+                                ultimaDecision_, azar_.GuardaEstado()});
 }
 
 bool Playing::PuedeDeshacer() const {
@@ -26,8 +26,8 @@ bool Playing::Deshacer() {
   const Instantanea& s = turnos_.back();
   *naipe_ = s.naipe;
   *quelva_ = s.quelva;
-  historia_ = s.historia;
-  jugadasMano_ = s.jugadasMano;
+  historia_.erase(historia_.begin() + static_cast<std::ptrdiff_t>(s.historia), historia_.end());
+  jugadasMano_.erase(jugadasMano_.begin() + static_cast<std::ptrdiff_t>(s.jugadasMano), jugadasMano_.end());
   ultimaDecision_ = s.ultimaDecision;
   azar_.RestauraEstado(s.azar);
   tablero_.Restaura(s.tablero);

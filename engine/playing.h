@@ -219,8 +219,10 @@ class Playing {
     classnaipe naipe;
     classquelva quelva;
     Tablero tablero;
-    reglas::Historia historia;
-    std::vector<JugadaHumana> jugadasMano;
+    // Within a hand the moves and the player's moves only grow: a turn
+    // keeps how many there were, not a copy.
+    std::size_t historia;
+    std::size_t jugadasMano;
     std::optional<niveles::Decision> ultimaDecision;
     std::string azar;
   };
