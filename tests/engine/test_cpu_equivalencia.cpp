@@ -259,6 +259,14 @@ void Mueve(Lado& l, bool pasoAPaso) {
   }
 }
 
+// Both searches left the same pause, board, boxes and end.
+void MismoEfecto(const Lado& paso, const Lado& cifras, unsigned semilla) {
+  ASSERT_EQ(paso.alPausar, cifras.alPausar) << "at the pause, semilla " << semilla;
+  ASSERT_EQ(Foto(*paso.juego), Foto(*cifras.juego)) << "after the move, semilla " << semilla;
+  ASSERT_EQ(Cajas(paso.io), Cajas(cifras.io)) << "semilla " << semilla;
+  ASSERT_EQ(paso.termino, cifras.termino) << "semilla " << semilla;
+}
+
 TEST(CpuEquivalencia, TheSearchOnNumbersLeavesWhatTheStepByStepSearchLeaves) {
   CarpetaPrueba dir;
   int tomas = 0, caidas = 0, completas = 0, turnoUno = 0, danios = 0;
@@ -279,10 +287,8 @@ TEST(CpuEquivalencia, TheSearchOnNumbersLeavesWhatTheStepByStepSearchLeaves) {
     Mueve(paso, true);
     Mueve(cifras, false);
 
-    ASSERT_EQ(paso.alPausar, cifras.alPausar) << "at the pause, semilla " << semilla;
-    ASSERT_EQ(Foto(*paso.juego), Foto(*cifras.juego)) << "after the move, semilla " << semilla;
-    ASSERT_EQ(Cajas(paso.io), Cajas(cifras.io)) << "semilla " << semilla;
-    ASSERT_EQ(paso.termino, cifras.termino) << "semilla " << semilla;
+    MismoEfecto(paso, cifras, semilla);
+    if (::testing::Test::HasFatalFailure()) return;
     const bool toma = paso.alPausar.find("cartel [Me llevo") != std::string::npos;
     tomas += toma;
     caidas += !toma;
@@ -316,10 +322,8 @@ TEST(CpuEquivalencia, TablesOfMoreThanTwentyCardsLeaveTheSameToo) {
     Mueve(paso, true);
     Mueve(cifras, false);
 
-    ASSERT_EQ(paso.alPausar, cifras.alPausar) << "at the pause, semilla " << semilla;
-    ASSERT_EQ(Foto(*paso.juego), Foto(*cifras.juego)) << "after the move, semilla " << semilla;
-    ASSERT_EQ(Cajas(paso.io), Cajas(cifras.io)) << "semilla " << semilla;
-    ASSERT_EQ(paso.termino, cifras.termino) << "semilla " << semilla;
+    MismoEfecto(paso, cifras, semilla);
+    if (::testing::Test::HasFatalFailure()) return;
     grandes += enMesa > 20;
   }
   EXPECT_GT(grandes, 300);
