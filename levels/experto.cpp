@@ -100,6 +100,38 @@ std::uint64_t Huella(const Vista& v) {
   return h;
 }
 
+namespace {
+
+// What a decision starts from: the world as the view shows it, the cards it
+// cannot see, how many of them the other side holds, and the other side's
+// moves since its hand was dealt (what it did with the cards it may still
+// hold).
+struct PuntoDePartida {
+  Mundo base;
+  std::vector<Carta> noVistas;
+  int enMano = 0;
+  std::vector<const JugadaVista*> suyas;
+};
+
+PuntoDePartida Punto(const Vista& v) {
+  PuntoDePartida p;
+  const int yo = Indice(v.yo);
+  p.base.mano[yo] = v.MiMano();
+  p.base.mesa = v.Mesa();
+  p.base.pila = v.pilas;
+  p.base.quelvas = {v.quelvas[0], v.quelvas[1]};
+  p.base.ultimo = LadoDe(v.ultimo);
+  for (Cartas s = v.NoVistas(); s != 0; s &= s - 1) p.noVistas.push_back(static_cast<Carta>(std::countr_zero(s)));
+  for (bool o : v.otraMano) p.enMano += o;
+  p.enMano = std::min<int>(p.enMano, static_cast<int>(p.noVistas.size()));
+  for (auto it = v.historia.rbegin(); it != v.historia.rend() && static_cast<int>(p.suyas.size()) < kMano - p.enMano;
+       ++it)
+    if (it->lado != v.yo) p.suyas.push_back(&*it);
+  return p;
+}
+
+}  // namespace
+
 Experto::Experto(std::uint64_t semilla, ParametrosExperto p) : semilla_(semilla), p_(p) {
   Marcador::Comun();  // made once, before the first move is timed
 }
@@ -114,24 +146,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
 
   const int yo = Indice(v.yo);
   const int otro = 1 - yo;
-  Mundo base;
-  base.mano[yo] = v.MiMano();
-  base.mesa = v.Mesa();
-  base.pila = v.pilas;
-  base.quelvas = {v.quelvas[0], v.quelvas[1]};
-  base.ultimo = LadoDe(v.ultimo);
-
-  std::vector<Carta> noVistas;
-  for (Cartas s = v.NoVistas(); s != 0; s &= s - 1) noVistas.push_back(static_cast<Carta>(std::countr_zero(s)));
-  int enMano = 0;
-  for (bool o : v.otraMano) enMano += o;
-  enMano = std::min<int>(enMano, static_cast<int>(noVistas.size()));
-
-  // The other side's moves since its hand was dealt: what it did with the
-  // cards it may still hold.
-  std::vector<const JugadaVista*> suyas;
-  for (auto it = v.historia.rbegin(); it != v.historia.rend() && static_cast<int>(suyas.size()) < kMano - enMano; ++it)
-    if (it->lado != v.yo) suyas.push_back(&*it);
+  auto [base, noVistas, enMano, suyas] = Punto(v);
 
   const Marcador& marcador = Marcador::Comun();
   const std::array<int, 2> puntaje{v.puntaje[0], v.puntaje[1]};
@@ -223,21 +238,7 @@ std::vector<Experto::Valoracion> Experto::Valora(const Vista& v) {
 
   const int yo = Indice(v.yo);
   const int otro = 1 - yo;
-  Mundo base;
-  base.mano[yo] = v.MiMano();
-  base.mesa = v.Mesa();
-  base.pila = v.pilas;
-  base.quelvas = {v.quelvas[0], v.quelvas[1]};
-  base.ultimo = LadoDe(v.ultimo);
-
-  std::vector<Carta> noVistas;
-  for (Cartas s = v.NoVistas(); s != 0; s &= s - 1) noVistas.push_back(static_cast<Carta>(std::countr_zero(s)));
-  int enMano = 0;
-  for (bool o : v.otraMano) enMano += o;
-  enMano = std::min<int>(enMano, static_cast<int>(noVistas.size()));
-  std::vector<const JugadaVista*> suyas;
-  for (auto it = v.historia.rbegin(); it != v.historia.rend() && static_cast<int>(suyas.size()) < kMano - enMano; ++it)
-    if (it->lado != v.yo) suyas.push_back(&*it);
+  auto [base, noVistas, enMano, suyas] = Punto(v);
 
   Azar azar(semilla_ ^ Huella(v));
   for (int s = 0; s < p_.muestras; ++s) {
