@@ -130,6 +130,24 @@ PuntoDePartida Punto(const Vista& v) {
   return p;
 }
 
+// A way of dealing the unseen cards, kept with the chance the other side's
+// choices give it.
+Mundo Muestra(PuntoDePartida& p, int otro, Azar& azar, const ParametrosExperto& par) {
+  Cartas mano = 0;
+  for (int intento = 0; intento < 64; ++intento) {
+    for (int i = 0; i < static_cast<int>(p.noVistas.size()) - 1; ++i)
+      std::swap(p.noVistas[i], p.noVistas[i + azar.Hasta(static_cast<std::uint32_t>(p.noVistas.size() - i))]);
+    mano = 0;
+    for (int i = 0; i < p.enMano; ++i) mano |= Bit(p.noVistas[i]);
+    if (p.suyas.empty() || azar.Uniforme() < Verosimilitud(p.suyas, mano, par)) break;
+  }
+  Mundo m = p.base;
+  m.mano[otro] = mano;
+  m.cantMazo = 0;
+  for (std::size_t i = static_cast<std::size_t>(p.enMano); i < p.noVistas.size(); ++i) m.mazo[m.cantMazo++] = p.noVistas[i];
+  return m;
+}
+
 }  // namespace
 
 Experto::Experto(std::uint64_t semilla, ParametrosExperto p) : semilla_(semilla), p_(p) {
@@ -146,7 +164,8 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
 
   const int yo = Indice(v.yo);
   const int otro = 1 - yo;
-  auto [base, noVistas, enMano, suyas] = Punto(v);
+  PuntoDePartida punto = Punto(v);
+  auto& [base, noVistas, enMano, suyas] = punto;
 
   const Marcador& marcador = Marcador::Comun();
   const std::array<int, 2> puntaje{v.puntaje[0], v.puntaje[1]};
@@ -191,20 +210,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
   int hechas = 0;
   for (int s = 0; s < p_.muestras; ++s) {
     if (parar.stop_requested()) break;
-    // A way of dealing the unseen cards, kept with the chance the other
-    // side's choices give it.
-    Cartas mano = 0;
-    for (int intento = 0; intento < 64; ++intento) {
-      for (int i = 0; i < static_cast<int>(noVistas.size()) - 1; ++i)
-        std::swap(noVistas[i], noVistas[i + azar.Hasta(static_cast<std::uint32_t>(noVistas.size() - i))]);
-      mano = 0;
-      for (int i = 0; i < enMano; ++i) mano |= Bit(noVistas[i]);
-      if (suyas.empty() || azar.Uniforme() < Verosimilitud(suyas, mano, p_)) break;
-    }
-    Mundo m = base;
-    m.mano[otro] = mano;
-    m.cantMazo = 0;
-    for (std::size_t i = static_cast<std::size_t>(enMano); i < noVistas.size(); ++i) m.mazo[m.cantMazo++] = noVistas[i];
+    const Mundo m = Muestra(punto, otro, azar, p_);
     for (std::size_t k = 0; k < n; ++k) {
       Mundo w = m;
       Aplica(w, yo, PasoDe(opciones[k]));
@@ -238,22 +244,11 @@ std::vector<Experto::Valoracion> Experto::Valora(const Vista& v) {
 
   const int yo = Indice(v.yo);
   const int otro = 1 - yo;
-  auto [base, noVistas, enMano, suyas] = Punto(v);
+  PuntoDePartida punto = Punto(v);
 
   Azar azar(semilla_ ^ Huella(v));
   for (int s = 0; s < p_.muestras; ++s) {
-    Cartas mano = 0;
-    for (int intento = 0; intento < 64; ++intento) {
-      for (int i = 0; i < static_cast<int>(noVistas.size()) - 1; ++i)
-        std::swap(noVistas[i], noVistas[i + azar.Hasta(static_cast<std::uint32_t>(noVistas.size() - i))]);
-      mano = 0;
-      for (int i = 0; i < enMano; ++i) mano |= Bit(noVistas[i]);
-      if (suyas.empty() || azar.Uniforme() < Verosimilitud(suyas, mano, p_)) break;
-    }
-    Mundo m = base;
-    m.mano[otro] = mano;
-    m.cantMazo = 0;
-    for (std::size_t i = static_cast<std::size_t>(enMano); i < noVistas.size(); ++i) m.mazo[m.cantMazo++] = noVistas[i];
+    const Mundo m = Muestra(punto, otro, azar, p_);
     for (std::size_t k = 0; k < opciones.size(); ++k) {
       Mundo w = m;
       Aplica(w, yo, PasoDe(opciones[k]));
