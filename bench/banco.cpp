@@ -16,17 +16,6 @@ void Escribe(const std::string& ruta, const std::string& bytes) {
 }
 }  // namespace
 
-void AzarBanco::Siembra(std::uint64_t semilla) {
-  // splitmix64 spreads any seed, zero included, over the whole state.
-  for (auto& s : s_) {
-    semilla += 0x9e3779b97f4a7c15ULL;
-    std::uint64_t z = semilla;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    s = z ^ (z >> 31);
-  }
-}
-
 CarpetaBanco::CarpetaBanco() {
   std::string plantilla =
       (std::filesystem::temp_directory_path() / "quelva-banco-XXXXXX").string();

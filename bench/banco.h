@@ -7,6 +7,7 @@
 #include <string>
 
 #include "azar.h"
+#include "azar_nivel.h"
 #include "catalogo.h"
 #include "interaccion.h"
 
@@ -47,33 +48,20 @@ class InteraccionBanco : public Interaccion {
   Vigia* vigia = nullptr;
 };
 
-// xoshiro256**: the deal only needs uniform numbers, and a repeatable run
-// makes a finding reproducible from its seed.
+// The levels' generator: the deal only needs uniform numbers, and a
+// repeatable run makes a finding reproducible from its seed.
 class AzarBanco : public FuenteAzar {
  public:
-  explicit AzarBanco(std::uint64_t semilla) { Siembra(semilla); }
-  void Siembra(std::uint64_t semilla);
+  explicit AzarBanco(std::uint64_t semilla) : gen_(semilla) {}
+  void Siembra(std::uint64_t semilla) { gen_ = niveles::Azar(semilla); }
   void Randomize() override {}
-  double Rnd() override { return static_cast<double>(Siguiente() >> 11) * 0x1.0p-53; }
-  std::uint64_t Siguiente() {
-    const std::uint64_t r = Rota(s_[1] * 5, 7) * 9;
-    const std::uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = Rota(s_[3], 45);
-    return r;
-  }
+  double Rnd() override { return gen_.Uniforme(); }
+  std::uint64_t Siguiente() { return gen_(); }
   // Uniform in 0..n-1.
-  std::uint32_t Hasta(std::uint32_t n) {
-    return static_cast<std::uint32_t>((Siguiente() >> 32) * n >> 32);
-  }
+  std::uint32_t Hasta(std::uint32_t n) { return gen_.Hasta(n); }
 
  private:
-  static std::uint64_t Rota(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  std::uint64_t s_[4];
+  niveles::Azar gen_;
 };
 
 // A program folder with "naipe.dat" and "dibujo.jpg", removed at the end.
