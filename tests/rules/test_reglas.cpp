@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "cuenta.h"
+#include "posiciones.h"
 #include "jugada.h"
 #include "reparto.h"
 #include "vista.h"
@@ -11,31 +12,8 @@
 namespace quelva::reglas {
 namespace {
 
-// A hand under way: the given cards in the hands and on the table (in
-// positions 0..), everything else in the deck.
-Estado Posicion(std::initializer_list<Carta> cpu, std::initializer_list<Carta> humano,
-                std::initializer_list<Carta> mesa) {
-  Estado e = EstadoInicial();
-  e.primermano = false;
-  int i = 0;
-  for (Carta c : cpu) e.manos[0][i++] = {c, true}, e.duenio[c] = Duenio::Cpu;
-  i = 0;
-  for (Carta c : humano) e.manos[1][i++] = {c, true}, e.duenio[c] = Duenio::Humano;
-  int j = 0;
-  for (Carta c : mesa) {
-    if (j >= e.cantMesa) e.cantMesa = static_cast<std::uint8_t>(j + 1);
-    e.mesa[j++] = {c, true};
-    e.duenio[c] = Duenio::Mesa;
-  }
-  for (int c = 1; c <= kCartas; ++c) e.repartidas += e.duenio[c] != Duenio::Ninguno;
-  return e;
-}
-
-std::uint64_t Pos(std::initializer_list<int> ps) {
-  std::uint64_t m = 0;
-  for (int p : ps) m |= std::uint64_t{1} << p;
-  return m;
-}
+using prueba::Pos;
+using prueba::Posicion;
 
 TEST(Cartas, DeckOrder) {
   EXPECT_EQ(Numero(7), 7);

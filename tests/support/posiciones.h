@@ -1,5 +1,5 @@
-// Positions for the levels' tests: laid out by hand, or met while the rules
-// play whole hands with random moves.
+// Positions of the rules' state for the tests: laid out by hand, or met
+// while the rules play whole hands with random moves.
 #pragma once
 
 #include <cstdint>
