@@ -135,7 +135,8 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
     jugadas_->seguimiento().Mira();
     // The table may have gained positions: they are reachable too.
     navegacion_->AgregaTodas();
-    ActualizaJugada();
+    // The call is still under way here: the commands follow once it is over.
+    QTimer::singleShot(0, this, &VentanaPlaying::ActualizaJugada);
   };
   if (qtio_) {
     qtio_->PonerVentana(this);
@@ -273,12 +274,9 @@ void VentanaPlaying::ArmaJugada() {
     a->setShortcut(it.atajo);
     connect(a, &QAction::triggered, this, it.accion);
   }
+  // Every call into the game brings the commands up to date once it is over
+  // (see entrada_.alSalir); opening the menu does too.
   connect(menu, &QMenu::aboutToShow, this, &VentanaPlaying::ActualizaJugada);
-  // The match also moves on without a command of the window (its start, a
-  // saved game opened): the commands follow it a few times a second.
-  auto* reloj = new QTimer(this);
-  connect(reloj, &QTimer::timeout, this, &VentanaPlaying::ActualizaJugada);
-  reloj->start(250);
   ActualizaJugada();
 }
 
@@ -335,7 +333,6 @@ void VentanaPlaying::Ejecuta(const std::function<void()>& f) {
   // A hint stands until the player's next action.
   PonerPista({});
   entrada_.Llama(f);
-  ActualizaJugada();
   // The window was closed while the game was inside the call.
   if (cierrePendiente_ && !entrada_.Ocupada()) {
     cierrePendiente_ = false;

@@ -270,6 +270,24 @@ TEST_F(Ventana, AyudasDeLasCartas) {
 
 // The captions are the menus' own; the menu bar's access keys use no letter the board
 // plays with, and the usual shortcuts reach the commands.
+// The Jugada commands follow the match: after the start and after a move,
+// with nothing but the calls into the game to tell them.
+TEST_F(Ventana, LaJugadaSigueAlJuego) {
+  ventana->entrada().Llama([this] { Arranca(); });
+  QCoreApplication::processEvents();
+  ASSERT_EQ(juego->quelva().Turno(), 1);
+  EXPECT_TRUE(ventana->Menu("pistamnu")->isEnabled());
+  EXPECT_FALSE(ventana->Menu("deshacermnu")->isEnabled());
+  int i = 0;
+  while (i < 3 && !juego->tablero().Visible(Humano(i))) ++i;
+  ASSERT_LT(i, 3);
+  ventana->Soltada(Humano(i));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(juego->quelva().Turno(), 1);
+  EXPECT_TRUE(ventana->Menu("deshacermnu")->isEnabled());
+  EXPECT_TRUE(ventana->Toolbar1()->Boton(QStringLiteral("Deshacer"))->isEnabled());
+}
+
 TEST_F(Ventana, MenusConTeclasDeAccesoYAtajos) {
   const QString kTeclasDelJuego = QStringLiteral("123ASDFGHJKZXCVBNML");
   auto acceso = [](const QString& texto) {
