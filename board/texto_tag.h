@@ -1,7 +1,6 @@
 // The text of a card slot's tag.
 #pragma once
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -73,30 +72,8 @@ inline bool TextoTag::Asigna(const TextoTag& otro) {
 }
 
 inline bool TextoTag::AsignaNumero(int k) {
-  if (k < 0 || k >= 100 || !largo_.empty()) {
-    char buf[12];
-    return Asigna(std::string_view(buf, EscribeEntero(buf, k)));
-  }
-  // The digits are put together in a register and the buffer is read and
-  // written a word at a time: bytes stored one by one and read back as a
-  // word would stall the processor for the store to drain.
-  const auto byte = [](int c, int i) {
-    const int desplaza = std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i;
-    return static_cast<std::uint64_t>(c) << desplaza;
-  };
-  const std::uint64_t palabra =
-      k >= 10 ? byte('0' + k / 10, 0) | byte('0' + k % 10, 1) : byte('0' + k, 0);
-  const std::uint8_t n = k >= 10 ? 2 : 1;
-  static_assert(sizeof corto_ == 2 * sizeof(std::uint64_t));
-  std::uint64_t primera, segunda;
-  std::memcpy(&primera, corto_, sizeof primera);
-  std::memcpy(&segunda, corto_ + sizeof primera, sizeof segunda);
-  if (n_ == n && primera == palabra && segunda == 0) return false;
-  const std::uint64_t cero = 0;
-  std::memcpy(corto_, &palabra, sizeof palabra);
-  std::memcpy(corto_ + sizeof palabra, &cero, sizeof cero);
-  n_ = n;
-  return true;
+  char buf[12];
+  return Asigna(std::string_view(buf, EscribeEntero(buf, k)));
 }
 
 }  // namespace quelva

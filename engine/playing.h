@@ -235,7 +235,6 @@ class Playing {
 
 // The review of a hand: the player's moves the expert judges clearly worse
 // than the best, each judged from the player's view at the time.
-inline constexpr const char* kSinManoRevisada = "Todavía no terminó ninguna mano.";
 std::vector<niveles::Observacion> RevisaMano(const std::vector<Playing::JugadaHumana>& jugadas);
 
 }  // namespace quelva

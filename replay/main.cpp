@@ -45,6 +45,7 @@
 #include <string>
 #include <utility>
 
+#include "frases_revision.h"
 #include "guion_replay.h"
 #include "menu_partida.h"
 #include "partida.h"
@@ -211,12 +212,10 @@ int Ejecuta(std::istream& script, std::ostream& out, std::ostream& err) {
       } else if (cmd == "review") {
         const auto obs = RevisaMano(p->juego.UltimaMano());
         if (p->juego.UltimaMano().empty())
-          out << "review: " << kSinManoRevisada << '\n';
+          out << "review: " << textos::SinManoRevisada() << '\n';
         else if (obs.empty())
-          out << "review: " << niveles::kSinObservaciones << '\n';
-        for (const auto& o : obs)
-          out << "review: " << o.numero << ". Jugaste " << o.jugaste << "; mejor " << o.mejor << ". "
-              << o.porque << '\n';
+          out << "review: " << textos::SinObservaciones() << '\n';
+        for (const auto& o : obs) out << "review: " << textos::Linea(o) << '\n';
       } else if (cmd == "dump") {
         for (const auto& l : LineasPartida(p->juego)) out << l << '\n';
       } else if (cmd == "open") {

@@ -1,5 +1,6 @@
 #include "accesible.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
@@ -49,11 +50,11 @@ class CartaAccesible : public QAccessibleWidget {
   }
 
   QString localizedActionName(const QString& nombre) const override {
-    if (nombre == toggleAction()) return QStringLiteral("Seleccionar");
+    if (nombre == toggleAction()) return QCoreApplication::translate("Tablero", "Seleccionar");
     return nombre;
   }
   QString localizedActionDescription(const QString& nombre) const override {
-    if (nombre == toggleAction()) return QStringLiteral("Selecciona la carta o la deja");
+    if (nombre == toggleAction()) return QCoreApplication::translate("Tablero", "Selecciona la carta o la deja");
     if (nombre == QLatin1String(kAccionJugar)) return QStringLiteral("Juega la carta a la mesa");
     if (nombre == QLatin1String(kAccionTomar)) return QStringLiteral("Toma las cartas elegidas si suman 15");
     return {};

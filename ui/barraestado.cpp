@@ -1,5 +1,6 @@
 #include "barraestado.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QTimer>
@@ -26,7 +27,7 @@ BarraEstado::BarraEstado(QWidget* parent) : QStatusBar(parent) {
     addWidget(l);
     paneles_[static_cast<std::size_t>(i)] = l;
   }
-  paneles_[0]->setText(QStringLiteral("QUELVA GAME"));
+  paneles_[0]->setText(QCoreApplication::translate("Tablero", "QUELVA GAME"));
   paneles_[3]->setAlignment(Qt::AlignCenter);
   paneles_[4]->setAlignment(Qt::AlignCenter);
 
@@ -39,7 +40,7 @@ BarraEstado::BarraEstado(QWidget* parent) : QStatusBar(parent) {
 }
 
 QString BarraEstado::TextoNumeroPartida(int numero) {
-  return numero > 0 ? QStringLiteral("Partida n.º %1").arg(numero) : QString();
+  return numero > 0 ? QCoreApplication::translate("Tablero", "Partida n.º %1").arg(numero) : QString();
 }
 
 void BarraEstado::PonerNumeroPartida(int numero) {

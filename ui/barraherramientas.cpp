@@ -1,5 +1,6 @@
 #include "barraherramientas.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -61,8 +62,8 @@ BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent), ayuda_(M
   fila->setSpacing(0);
   // They stand on the board with no box of their own; their captions are
   // written in black or white, whichever reads on the board's colour.
-  setAccessibleName(QStringLiteral("Barra de herramientas"));
-  ayuda_->setAccessibleName(QStringLiteral("Barra de ayuda"));
+  setAccessibleName(QCoreApplication::translate("Tablero", "Barra de herramientas"));
+  ayuda_->setAccessibleName(QCoreApplication::translate("Tablero", "Barra de ayuda"));
   for (const auto& b : kBotones) {
     QFrame* barra = b.ayuda ? ayuda_ : this;
     auto* btn = new QToolButton(barra);

@@ -1,5 +1,6 @@
 #include "cartawidget.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -61,17 +62,17 @@ void CartaWidget::PonerIndicador(bool i) {
 
 void CartaWidget::Renombra() {
   if (clase_ == Clase::Reverso) {
-    setAccessibleName(QStringLiteral("Carta oculta"));
-    setAccessibleDescription(QStringLiteral("carta del CPU"));
+    setAccessibleName(QCoreApplication::translate("Tablero", "Carta oculta"));
+    setAccessibleDescription(QCoreApplication::translate("Tablero", "carta del CPU"));
     return;
   }
   const QString nombre = NombreCarta(indice_);
-  setAccessibleName(oculta_ || nombre.isEmpty() ? QStringLiteral("Carta oculta") : nombre);
+  setAccessibleName(oculta_ || nombre.isEmpty() ? QCoreApplication::translate("Tablero", "Carta oculta") : nombre);
   QString desc;
   switch (ranura_.fila) {
-    case Fila::Cpu: desc = QStringLiteral("carta del CPU"); break;
-    case Fila::Humano: desc = QStringLiteral("carta de tu mano"); break;
-    case Fila::Mesa: desc = QStringLiteral("carta en la mesa"); break;
+    case Fila::Cpu: desc = QCoreApplication::translate("Tablero", "carta del CPU"); break;
+    case Fila::Humano: desc = QCoreApplication::translate("Tablero", "carta de tu mano"); break;
+    case Fila::Mesa: desc = QCoreApplication::translate("Tablero", "carta en la mesa"); break;
   }
   // Being selected is the card's state (checked), not part of what it is.
   setAccessibleDescription(desc);

@@ -184,7 +184,7 @@ void JugadasVisibles::Sucesos(const std::vector<Suceso>& sucesos, const reglas::
       case TipoSuceso::Jugada:
       case TipoSuceso::Toma:
         if (s.quelva)
-          quienQuelva_ = s.lado == reglas::Lado::Cpu ? QString::fromUtf8(texto::kCpu) : QString::fromStdString(texto::Jugador(nombre));
+          quienQuelva_ = s.lado == reglas::Lado::Cpu ? QString::fromStdString(texto::Cpu()) : QString::fromStdString(texto::Jugador(nombre));
         ultima_->PonerResto({});
         if (s.lado == reglas::Lado::Cpu) {
           ultima_->PonerCpu(frase);

@@ -121,7 +121,7 @@ std::vector<Suceso> LeeSucesos(const Estado& antes, const Estado& despues) {
 
 std::vector<std::string> Describe(const Suceso& s, const std::string& nombre) {
   const std::string humano = texto::Jugador(nombre);
-  const std::string quien = s.lado == Lado::Cpu ? std::string(texto::kCpu) : humano;
+  const std::string quien = s.lado == Lado::Cpu ? texto::Cpu() : humano;
   switch (s.tipo) {
     case TipoSuceso::Jugada: return {texto::Juega(quien, s.carta)};
     case TipoSuceso::Toma: {

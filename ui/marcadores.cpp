@@ -1,5 +1,6 @@
 #include "marcadores.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "estilo.h"
@@ -70,7 +71,7 @@ Marcadores::Marcadores(QWidget* fondo, const Tablero& tablero)
     : QObject(fondo), tablero_(tablero) {
   const QColor blanco(Qt::white);
   label1_ = Etiqueta(fondo, "Label1", blanco);
-  label1_->setText(QStringLiteral("Score CPU"));
+  label1_->setText(QCoreApplication::translate("Tablero", "Score CPU"));
   label2_ = Etiqueta(fondo, "Label2", blanco);
   label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   line1_ = Linea(fondo, "Line1");
@@ -137,8 +138,8 @@ void Marcadores::Sumando() {
   sumando_->setText(Texto(s.Caption));
   sumando_->adjustSize();
   sumando_->setVisible(s.Visible);
-  sumando_->setAccessibleName(QStringLiteral("Suma de las cartas elegidas: ") +
-                              (s.Caption.empty() ? QStringLiteral("ninguna") : Texto(s.Caption)));
+  sumando_->setAccessibleName(QCoreApplication::translate("Tablero", "Suma de las cartas elegidas: ") +
+                              (s.Caption.empty() ? QCoreApplication::translate("Tablero", "ninguna") : Texto(s.Caption)));
 }
 
 void Marcadores::Cartel() {
@@ -154,8 +155,8 @@ void Marcadores::Cartel() {
 void Marcadores::Puntajes() {
   puntajeP1_->setText(Texto(tablero_.puntajeP1Lbl()));
   puntajeP2_->setText(Texto(tablero_.puntajeP2Lbl()));
-  puntajeP1_->setAccessibleName(QStringLiteral("Puntaje CPU: ") + puntajeP1_->text());
-  puntajeP2_->setAccessibleName(QStringLiteral("Tu puntaje: ") + puntajeP2_->text());
+  puntajeP1_->setAccessibleName(QCoreApplication::translate("Tablero", "Puntaje CPU: ") + puntajeP1_->text());
+  puntajeP2_->setAccessibleName(QCoreApplication::translate("Tablero", "Tu puntaje: ") + puntajeP2_->text());
 }
 
 void Marcadores::Nombres() {

@@ -1,5 +1,6 @@
 #include "panelmano.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "textosjugada.h"
@@ -26,7 +27,7 @@ ResumenPila Resumen(const reglas::Estado& e, reglas::Lado l) {
 PanelMano::PanelMano(reglas::Lado lado, QWidget* parent) : QWidget(parent), lado_(lado) {
   setObjectName(lado == reglas::Lado::Cpu ? QStringLiteral("PanelCpu") : QStringLiteral("PanelHumano"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  nombre_ = lado == reglas::Lado::Cpu ? QString::fromUtf8(texto::kCpu) : QString();
+  nombre_ = lado == reglas::Lado::Cpu ? QString::fromStdString(texto::Cpu()) : QString();
   Renombra();
 }
 
@@ -45,15 +46,15 @@ void PanelMano::Muestra(const ResumenPila& r) {
 }
 
 QStringList PanelMano::Lineas() const {
-  return {QString::fromStdString(texto::Cuenta("Cartas", r_.cartas)),
-          QString::fromStdString(texto::Cuenta("Oros", r_.oros)),
-          QString::fromStdString(texto::Cuenta("Sietes", r_.sietes)),
+  return {QString::fromStdString(texto::Cuenta(texto::Dato::Cartas, r_.cartas)),
+          QString::fromStdString(texto::Cuenta(texto::Dato::Oros, r_.oros)),
+          QString::fromStdString(texto::Cuenta(texto::Dato::Sietes, r_.sietes)),
           QString::fromStdString(texto::TieneSieteDeOros(r_.sieteDeOros)),
-          QString::fromStdString(texto::Cuenta("Quelvas", r_.quelvas))};
+          QString::fromStdString(texto::Cuenta(texto::Dato::Quelvas, r_.quelvas))};
 }
 
 void PanelMano::Renombra() {
-  setAccessibleName(QStringLiteral("Cartas tomadas por ") + nombre_);
+  setAccessibleName(QCoreApplication::translate("Tablero", "Cartas tomadas por ") + nombre_);
   setAccessibleDescription(Lineas().join(QStringLiteral(", ")));
 }
 

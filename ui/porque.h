@@ -1,6 +1,6 @@
 // "¿Por qué?": one Spanish sentence on the computer's last move and the
-// reason its level had. Every word of it comes from the table in porque.cpp,
-// so that another language needs one more table, not other code.
+// reason its level had. Every word of it comes from the catalogue, so that
+// another language needs a translation, not other code.
 #pragma once
 
 #include <optional>

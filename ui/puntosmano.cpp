@@ -33,10 +33,10 @@ PanelPuntosMano::PanelPuntosMano(QWidget* dialogo, const PuntosMano& p, const st
   texto_ = new QLabel(this);
   texto_->setObjectName(QStringLiteral("PuntosManoLbl"));
   texto_->setTextFormat(Qt::PlainText);
-  const std::string cpu = texto::kCpu;
+  const std::string cpu = texto::Cpu();
   const QString t = QString::fromStdString(
-      std::string(texto::kPuntosDeLaMano) + "\n" + texto::PuntosGanados(cpu, p.ganados[0]) + "\n" +
-      texto::PuntosGanados(nombre, p.ganados[1]) + "\n\n" + texto::kPartida + "\n" +
+      texto::PuntosDeLaMano() + "\n" + texto::PuntosGanados(cpu, p.ganados[0]) + "\n" +
+      texto::PuntosGanados(nombre, p.ganados[1]) + "\n\n" + texto::Partida() + "\n" +
       texto::Marcador(cpu, p.partida[0], nombre, p.partida[1]));
   texto_->setText(t);
   setAccessibleName(t);

@@ -1,5 +1,6 @@
 #include "revisionmano.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,6 +8,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include "frases_revision.h"
 
 namespace quelva::vista {
 
@@ -24,25 +27,25 @@ RevisionMano::RevisionMano(const std::vector<niveles::Observacion>& obs, QWidget
   setAccessibleName(QString::fromUtf8(kRevisarLaMano));
   auto* col = new QVBoxLayout(this);
   if (obs.empty()) {
-    auto* l = new QLabel(QString::fromUtf8(niveles::kSinObservaciones), this);
+    auto* l = new QLabel(QString::fromStdString(textos::SinObservaciones()), this);
     l->setTextFormat(Qt::PlainText);
     l->setObjectName(QStringLiteral("sinobservaciones"));
     col->addWidget(l);
   } else {
     auto* tabla = new QTableWidget(static_cast<int>(obs.size()), 4, this);
     tabla->setObjectName(QStringLiteral("revisiontabla"));
-    tabla->setAccessibleName(QStringLiteral("Jugadas para revisar"));
-    tabla->setHorizontalHeaderLabels({QStringLiteral("Jugada"), QStringLiteral("Jugaste"), QStringLiteral("Mejor"),
-                                      QString::fromUtf8("Por qué")});
+    tabla->setAccessibleName(QCoreApplication::translate("Revision", "Jugadas para revisar"));
+    tabla->setHorizontalHeaderLabels({QCoreApplication::translate("Revision", "Jugada"), QCoreApplication::translate("Revision", "Jugaste"), QCoreApplication::translate("Revision", "Mejor"),
+                                      QCoreApplication::translate("Revision", "Por qué")});
     tabla->verticalHeader()->hide();
     tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla->setWordWrap(true);
     for (int i = 0; i < static_cast<int>(obs.size()); ++i) {
       const auto& o = obs[static_cast<std::size_t>(i)];
       tabla->setItem(i, 0, Celda(QString::number(o.numero)));
-      tabla->setItem(i, 1, Celda(QString::fromStdString(o.jugaste)));
-      tabla->setItem(i, 2, Celda(QString::fromStdString(o.mejor)));
-      tabla->setItem(i, 3, Celda(QString::fromStdString(o.porque)));
+      tabla->setItem(i, 1, Celda(QString::fromStdString(textos::Jugada(o.jugaste))));
+      tabla->setItem(i, 2, Celda(QString::fromStdString(textos::Jugada(o.mejor))));
+      tabla->setItem(i, 3, Celda(QString::fromStdString(textos::Porque(o.porque))));
     }
     // Every word in sight: the sentences wrap in their columns, and the rows
     // grow to hold them whenever the columns change width.
@@ -58,7 +61,7 @@ RevisionMano::RevisionMano(const std::vector<niveles::Observacion>& obs, QWidget
     col->addWidget(tabla);
   }
   auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-  botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ACEPTAR"));
+  botones->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Revision", "ACEPTAR"));
   connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
   col->addWidget(botones);
 }

@@ -1,6 +1,7 @@
-// The words the board uses to tell what happened: cards named as players say
-// them ("as de bastos", "sota de copas", "rey de oros") and the sentences of
-// the last moves. Every such text of the window comes from here.
+// The words the board uses to tell what happened: the sentences of the last
+// moves and of the side panels, with the cards named as players say them
+// ("as de bastos", "sota de copas", "rey de oros"). Every such text of the
+// window comes from here, through the catalogue.
 #pragma once
 
 #include <string>
@@ -10,16 +11,15 @@
 
 namespace quelva::vista::texto {
 
-inline constexpr const char* kCpu = "CPU";
-inline constexpr const char* kUltimaJugada = "Última jugada";
-inline constexpr const char* kHumano = "Humano";
-
+// The computer as the sentences name it: "CPU".
+std::string Cpu();
 // The player as the sentences name them: the name, or "Humano" when the
 // player gave none.
 std::string Jugador(const std::string& nombre);
+// The panel of the last moves: "Última jugada".
+std::string UltimaJugada();
 
-// "as de bastos", "2 de oros", "sota de copas", "caballo de espadas",
-// "rey de oros"; empty for what is no card.
+// "as de bastos", "2 de oros", "sota de copas"; empty for what is no card.
 std::string Carta(reglas::Carta c);
 // With its article: "el 7 de oros", "la sota de copas".
 std::string ConArticulo(reglas::Carta c);
@@ -38,18 +38,18 @@ std::string Recoge(const std::string& quien, const std::vector<reglas::Carta>& c
 std::string RecogeNadie(const std::string& humano, const std::vector<reglas::Carta>& cartas);
 
 // The side panels.
-std::string Cuenta(const char* que, int n);  // "Cartas: 12"
-std::string TieneSieteDeOros(bool tiene);    // "Tiene el 7 de oros" / "Sin el 7 de oros"
-std::string NumeroMano(int n);               // "Mano 3"; empty while unknown
-std::string PorRepartir(int n);              // "Quedan 24 cartas por repartir"
+enum class Dato { Cartas, Oros, Sietes, Quelvas };
+std::string Cuenta(Dato que, int n);      // "Cartas: 12"
+std::string TieneSieteDeOros(bool tiene);  // "Tiene el 7 de oros" / "Sin el 7 de oros"
+std::string NumeroMano(int n);             // "Mano 3"; empty while unknown
+std::string PorRepartir(int n);            // "Quedan 24 cartas por repartir"
 
-}  // namespace quelva::vista::texto
-
-namespace quelva::vista::texto {
-inline constexpr const char* kPuntosDeLaMano = "Puntos de esta mano";
-inline constexpr const char* kPartida = "Partida";
+// Beside the results of a hand.
+std::string PuntosDeLaMano();  // "Puntos de esta mano"
+std::string Partida();         // "Partida"
 // "CPU: +3"
 std::string PuntosGanados(const std::string& quien, int puntos);
 // "CPU 8 · Humano 6"
 std::string Marcador(const std::string& cpu, int a, const std::string& humano, int b);
+
 }  // namespace quelva::vista::texto

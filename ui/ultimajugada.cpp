@@ -27,9 +27,9 @@ QLabel* Linea(QWidget* padre, const char* nombre) {
 
 UltimaJugada::UltimaJugada(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("UltimaJugada"));
-  setAccessibleName(QString::fromUtf8(texto::kUltimaJugada));
+  setAccessibleName(QString::fromStdString(texto::UltimaJugada()));
   titulo_ = Linea(this, "UltimaJugadaTitulo");
-  titulo_->setText(QString::fromUtf8(texto::kUltimaJugada));
+  titulo_->setText(QString::fromStdString(texto::UltimaJugada()));
   mano_ = Linea(this, "ManoLbl");
   cpu_ = Linea(this, "JugadaCpuLbl");
   humano_ = Linea(this, "JugadaHumanoLbl");

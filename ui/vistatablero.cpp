@@ -1,5 +1,6 @@
 #include "vistatablero.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
 
@@ -43,7 +44,7 @@ VistaTablero::VistaTablero(QWidget* fondo, Tablero& tablero)
     cpu_[i]->setObjectName(Nombre("cartap1img", i));
     auto* rev = new CartaWidget(Cpu(i), CartaWidget::Clase::Reverso, fondo);
     rev->setObjectName(Nombre("fondop1img", i));
-    rev->setToolTip(QStringLiteral("Carta Cpu"));
+    rev->setToolTip(QCoreApplication::translate("Tablero", "Carta Cpu"));
     reversos_[i] = rev;
   }
 
@@ -55,9 +56,9 @@ VistaTablero::VistaTablero(QWidget* fondo, Tablero& tablero)
     humano_[i]->PonerArrastrable(true);
   }
 
-  levantar_ = new QPushButton(QStringLiteral("&Tomar Cartas"), fondo);
+  levantar_ = new QPushButton(QCoreApplication::translate("Tablero", "&Tomar Cartas"), fondo);
   levantar_->setObjectName(QStringLiteral("LevantarBtn"));
-  levantar_->setAccessibleDescription(QStringLiteral("Toma las cartas elegidas si suman 15"));
+  levantar_->setAccessibleDescription(QCoreApplication::translate("Tablero", "Toma las cartas elegidas si suman 15"));
   connect(levantar_, &QPushButton::clicked, this, &VistaTablero::levantar);
 
   marcadores_ = new Marcadores(fondo, tablero_);

@@ -182,7 +182,7 @@ TEST_F(PistaYRevision, SinPistaFueraDelTurnoDelJugador) {
 }
 
 TEST_F(PistaYRevision, LaRevisionNombraLaQuelvaPerdida) {
-  std::vector<std::string> porque;
+  std::vector<niveles::Motivo> porque;
   for (int c0 : {Copa(1), Basto(8)}) {
     Posicion(c0, Oro(7), Oro(10));
     juego->Juega(Humano(0));
@@ -190,12 +190,18 @@ TEST_F(PistaYRevision, LaRevisionNombraLaQuelvaPerdida) {
     const auto obs = RevisaMano(juego->JugadasMano());
     ASSERT_EQ(obs.size(), 1u);
     EXPECT_EQ(obs[0].numero, 1);
-    EXPECT_EQ(obs[0].jugaste, "tirar el as de oros");
-    EXPECT_EQ(obs[0].mejor, "levantar el cinco de espadas y el tres de bastos con el siete de copas (quelva)");
+    EXPECT_FALSE(obs[0].jugaste.toma);
+    EXPECT_EQ(obs[0].jugaste.carta, Oro(1));
+    EXPECT_TRUE(obs[0].mejor.toma);
+    EXPECT_TRUE(obs[0].mejor.quelva);
+    EXPECT_EQ(obs[0].mejor.carta, Copa(7));
+    EXPECT_EQ(obs[0].mejor.tomadas, reglas::Bit(Espada(5)) | reglas::Bit(Basto(3)));
     porque.push_back(obs[0].porque);
   }
-  EXPECT_EQ(porque[0], "Con el siete de copas hacías quelva.");
-  EXPECT_EQ(porque[0], porque[1]);
+  EXPECT_EQ(porque[0].tipo, niveles::Motivo::Tipo::Quelva);
+  EXPECT_EQ(porque[0].carta, Copa(7));
+  EXPECT_EQ(porque[1].tipo, porque[0].tipo);
+  EXPECT_EQ(porque[1].carta, porque[0].carta);
 }
 
 TEST_F(PistaYRevision, LaMejorJugadaNoSeObserva) {
@@ -203,14 +209,6 @@ TEST_F(PistaYRevision, LaMejorJugadaNoSeObserva) {
   Mueve(reglas::Toma(1, 0b11));
   ASSERT_EQ(juego->JugadasMano().size(), 1u);
   EXPECT_TRUE(RevisaMano(juego->JugadasMano()).empty());
-}
-
-TEST(NombresDeCartas, ComoLosDicenLosJugadores) {
-  EXPECT_EQ(niveles::NombreCarta(Basto(1)), "as de bastos");
-  EXPECT_EQ(niveles::ConArticulo(Copa(8)), "la sota de copas");
-  EXPECT_EQ(niveles::NombreCarta(Espada(9)), "caballo de espadas");
-  EXPECT_EQ(niveles::NombreCarta(Oro(10)), "rey de oros");
-  EXPECT_EQ(niveles::NombreCarta(Oro(7)), "siete de oros");
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ Aboutboxfrm::Aboutboxfrm(const QString& rutaIcono, QWidget* parent, int numeroPa
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("Aboutboxfrm"));
-  setWindowTitle(QStringLiteral("Acerca de ") + QString::fromUtf8(kTituloAplicacion));
+  setWindowTitle(tr("Acerca de ") + QString::fromUtf8(kTituloAplicacion));
   setFixedSize(Px(5940), Px(3555));
   QPalette fondo = palette();
   fondo.setColor(QPalette::Window, QColor(192, 64, 0));
@@ -59,9 +59,9 @@ Aboutboxfrm::Aboutboxfrm(const QString& rutaIcono, QWidget* parent, int numeroPa
   picIcon_->setGeometry(RectTw(360, 480, 780, 780));
   picIcon_->setAlignment(Qt::AlignCenter);
   picIcon_->setPixmap(PixmapIcono(rutaIcono, this));
-  picIcon_->setAccessibleName(QStringLiteral("Icono de Quelva"));
+  picIcon_->setAccessibleName(tr("Icono de Quelva"));
 
-  lblProductName_ = new EtiquetaPlana(QStringLiteral("Quelva Game"), this);
+  lblProductName_ = new EtiquetaPlana(tr("Quelva Game"), this);
   lblProductName_->setObjectName(QStringLiteral("lblProductName"));
   lblProductName_->setFont(FuenteSans(32.25, QFont::Bold));
   lblProductName_->move(Px(1320), Px(360));
@@ -76,7 +76,7 @@ Aboutboxfrm::Aboutboxfrm(const QString& rutaIcono, QWidget* parent, int numeroPa
   amarillo.setColor(QPalette::WindowText, Qt::black);
   lblVersion_->setPalette(amarillo);
   lblVersion_->setAutoFillBackground(true);
-  lblVersion_->setAccessibleName(QStringLiteral("Version 1.0"));
+  lblVersion_->setAccessibleName(tr("Version 1.0"));
   lblVersion_->setContentsMargins(3, 0, 3, 0);
   lblVersion_->adjustSize();
   // Sized to its text but anchored at its right edge, as a right-aligned
@@ -90,7 +90,7 @@ Aboutboxfrm::Aboutboxfrm(const QString& rutaIcono, QWidget* parent, int numeroPa
 
   if (numeroPartida > 0) {
     // Beside the button, under the rule: the match, not the product.
-    lblPartida_ = new QLabel(QStringLiteral("Partida n.º %1").arg(numeroPartida), this);
+    lblPartida_ = new QLabel(tr("Partida n.º %1").arg(numeroPartida), this);
     lblPartida_->setObjectName(QStringLiteral("lblPartida"));
     lblPartida_->setTextFormat(Qt::PlainText);
     lblPartida_->setFont(FuenteSans(12, QFont::Bold));
@@ -99,7 +99,7 @@ Aboutboxfrm::Aboutboxfrm(const QString& rutaIcono, QWidget* parent, int numeroPa
     lblPartida_->setAccessibleName(lblPartida_->text());
   }
 
-  cmdOK_ = new QPushButton(QStringLiteral("Aceptar"), this);
+  cmdOK_ = new QPushButton(tr("Aceptar"), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   cmdOK_->setGeometry(RectTw(4320, 2760, 1500, 465));
   cmdOK_->setDefault(true);

@@ -79,13 +79,13 @@ preferenciasfrm::preferenciasfrm(Playing& juego, Propiedades& prop, QWidget* par
       juego_(juego),
       prop_(prop),
       selectorColor_([](QWidget* padre, const QColor& inicial) {
-        return QColorDialog::getColor(inicial, padre, QStringLiteral("Color"));
+        return QColorDialog::getColor(inicial, padre, tr("Color"));
       }),
       selectorArchivo_([](QWidget* padre, const QString& carpeta, const QString& filtro) {
-        return QFileDialog::getOpenFileName(padre, QStringLiteral("Abrir"), carpeta, filtro);
+        return QFileDialog::getOpenFileName(padre, tr("Abrir"), carpeta, filtro);
       }) {
   setObjectName(QStringLiteral("preferenciasfrm"));
-  setWindowTitle(QStringLiteral("Opciones"));
+  setWindowTitle(tr("Opciones"));
   setFixedSize(Px(6150), Px(4920));
   // The small dialog face the layout was drawn for; larger faces would run
   // the captions into the swatches.
@@ -96,20 +96,20 @@ preferenciasfrm::preferenciasfrm(Playing& juego, Propiedades& prop, QWidget* par
   tbsOptions_->setGeometry(RectTw(105, 120, 5895, 4245));
   auto* pagina = new QWidget;
   pagina->setObjectName(QStringLiteral("picOptions0"));
-  tbsOptions_->addTab(pagina, QStringLiteral("Escritorio"));
-  tbsOptions_->setTabToolTip(0, QStringLiteral("Opciones de escritorio"));
+  tbsOptions_->addTab(pagina, tr("Escritorio"));
+  tbsOptions_->setTabToolTip(0, tr("Opciones de escritorio"));
   tbsOptions_->installEventFilter(this);
   ArmaPagina(pagina);
   ArmaNivel(pagina);
 
-  cmdOK_ = new QPushButton(QStringLiteral("Aceptar"), this);
+  cmdOK_ = new QPushButton(tr("Aceptar"), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   cmdOK_->setGeometry(RectTw(3690, 4455, 1095, 375));
   connect(cmdOK_, &QPushButton::clicked, this, &preferenciasfrm::Aceptar);
   // Return accepts wherever the focus is; it never brings back the defaults.
   cmdOK_->setDefault(true);
 
-  cmdCancel_ = new QPushButton(QStringLiteral("Cancelar"), this);
+  cmdCancel_ = new QPushButton(tr("Cancelar"), this);
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
   cmdCancel_->setGeometry(RectTw(4920, 4455, 1095, 375));
   connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -130,57 +130,57 @@ preferenciasfrm::preferenciasfrm(Playing& juego, Propiedades& prop, QWidget* par
 }
 
 void preferenciasfrm::ArmaPagina(QWidget* pagina) {
-  auto* Frame1 = Marco(QStringLiteral("Color"), QStringLiteral("Frame1"), pagina,
+  auto* Frame1 = Marco(tr("Color"), QStringLiteral("Frame1"), pagina,
                        RectTw(120, 120, 2655, 2145));
-  Texto(QStringLiteral("Fondo"), QStringLiteral("Label2"), Frame1, 240, 480);
+  Texto(tr("Fondo"), QStringLiteral("Label2"), Frame1, 240, 480);
   Label1_ = Pulsable(QStringLiteral("Label1"), Frame1, RectTw(1200, 480, 1215, 255),
-                     QStringLiteral("Color de fondo"));
-  Texto(QStringLiteral("Fondo Rect."), QStringLiteral("Label7"), Frame1, 240, 1320);
+                     tr("Color de fondo"));
+  Texto(tr("Fondo Rect."), QStringLiteral("Label7"), Frame1, 240, 1320);
   Label6_ = Pulsable(QStringLiteral("Label6"), Frame1, RectTw(1200, 1320, 1215, 255),
-                     QStringLiteral("Color del rectangulo"));
+                     tr("Color del rectangulo"));
   for (QLabel* m : {Label1_, Label6_}) {
     m->setFrameStyle(QFrame::Box | QFrame::Plain);
     m->setAutoFillBackground(true);
   }
 
-  auto* Frame2 = Marco(QStringLiteral("Carta"), QStringLiteral("Frame2"), pagina,
+  auto* Frame2 = Marco(tr("Carta"), QStringLiteral("Frame2"), pagina,
                        RectTw(2880, 120, 2655, 2145));
-  Texto(QStringLiteral("Reverso"), QStringLiteral("Label9"), Frame2, 960, 600);
+  Texto(tr("Reverso"), QStringLiteral("Label9"), Frame2, 960, 600);
   Label8_ = Pulsable(QStringLiteral("Label8"), Frame2, RectTw(120, 960, 2415, 255),
-                     QStringLiteral("Reverso de las cartas"));
-  Label8_->setText(QStringLiteral("Click aqui"));
+                     tr("Reverso de las cartas"));
+  Label8_->setText(tr("Click aqui"));
   reversoimg_ = new EtiquetaPlana(Frame2);
   reversoimg_->setObjectName(QStringLiteral("reversoimg"));
   reversoimg_->setGeometry(RectTw(1080, 1320, 495, 750));
   reversoimg_->setAlignment(Qt::AlignCenter);
-  reversoimg_->setAccessibleName(QStringLiteral("Vista del reverso"));
+  reversoimg_->setAccessibleName(tr("Vista del reverso"));
 
-  Frame3_ = Marco(QStringLiteral("Aplicacion de fondo"), QStringLiteral("Frame3"), pagina,
+  Frame3_ = Marco(tr("Aplicacion de fondo"), QStringLiteral("Frame3"), pagina,
                   RectTw(60, 2400, 5415, 615));
   Frame3_->setCursor(Qt::PointingHandCursor);
   // The whole frame is the target, so the label may use all of its width.
   Label5_ = Pulsable(QStringLiteral("Label5"), Frame3_,
                      QRect(Px(120), Px(240), Px(5415) - 2 * Px(120), Px(255)),
-                     QStringLiteral("Aplicacion de fondo"));
-  Label5_->setText(QStringLiteral("Click aqui"));
+                     tr("Aplicacion de fondo"));
+  Label5_->setText(tr("Click aqui"));
 
   for (QWidget* w : {static_cast<QWidget*>(Label1_), static_cast<QWidget*>(Label6_),
                      static_cast<QWidget*>(Label8_), static_cast<QWidget*>(Label5_),
                      static_cast<QWidget*>(Frame3_)})
     w->installEventFilter(this);
 
-  Command1_ = new QPushButton(QStringLiteral("Default"), pagina);
+  Command1_ = new QPushButton(tr("Default"), pagina);
   Command1_->setObjectName(QStringLiteral("Command1"));
   Command1_->setGeometry(RectTw(60, 3120, 1215, 495));
   Command1_->setAutoDefault(false);
   connect(Command1_, &QPushButton::clicked, this, &preferenciasfrm::Default);
 
   // The player's own settings, beside "Default" and under the frames.
-  avisos_ = new QCheckBox(QStringLiteral("Avisos en el tablero"), pagina);
+  avisos_ = new QCheckBox(tr("Avisos en el tablero"), pagina);
   avisos_->setObjectName(QStringLiteral("AvisosCheck"));
   avisos_->setGeometry(RectTw(1440, 3060, 4035, 285));
-  avisos_->setToolTip(QStringLiteral("Los avisos del juego aparecen sobre la mesa y se desvanecen solos"));
-  auto* etiqueta = Texto(QStringLiteral("Animaciones"), QStringLiteral("AnimacionesLbl"), pagina, 1440, 3435);
+  avisos_->setToolTip(tr("Los avisos del juego aparecen sobre la mesa y se desvanecen solos"));
+  auto* etiqueta = Texto(tr("Animaciones"), QStringLiteral("AnimacionesLbl"), pagina, 1440, 3435);
   animaciones_ = new QComboBox(pagina);
   animaciones_->setObjectName(QStringLiteral("AnimacionesCombo"));
   for (auto a : {vista::Ajustes::Animaciones::Normal, vista::Ajustes::Animaciones::Rapidas,
@@ -188,7 +188,7 @@ void preferenciasfrm::ArmaPagina(QWidget* pagina) {
     animaciones_->addItem(vista::Ajustes::Nombre(a), static_cast<int>(a));
   animaciones_->setGeometry(RectTw(2760, 3375, 1815, 315));
   etiqueta->setBuddy(animaciones_);
-  animaciones_->setAccessibleName(QStringLiteral("Animaciones"));
+  animaciones_->setAccessibleName(tr("Animaciones"));
   avisos_->setEnabled(false);
   animaciones_->setEnabled(false);
 }
@@ -204,14 +204,14 @@ void preferenciasfrm::PonerAjustes(vista::Ajustes* a) {
 
 void preferenciasfrm::ArmaNivel(QWidget* pagina) {
   // Beside "Default", where the page has room; the other controls stay put.
-  auto* etiqueta = Texto(QStringLiteral("Nivel de la computadora"), QStringLiteral("Label10"), pagina,
+  auto* etiqueta = Texto(tr("Nivel de la computadora"), QStringLiteral("Label10"), pagina,
                          1440, 3240);
   cboNivel_ = new QComboBox(pagina);
   cboNivel_->setObjectName(QStringLiteral("cboNivel"));
   cboNivel_->setGeometry(RectTw(3360, 3180, 2115, 375));
   // In the order of the levels' names, so the index is the level.
   for (const char* n : {"Clásico", "Intermedio", "Experto"}) cboNivel_->addItem(QString::fromUtf8(n));
-  const QString cuando = QStringLiteral("Se aplica desde la próxima jugada de la computadora");
+  const QString cuando = tr("Se aplica desde la próxima jugada de la computadora");
   cboNivel_->setToolTip(cuando);
   cboNivel_->setAccessibleName(etiqueta->text());
   cboNivel_->setAccessibleDescription(cuando);

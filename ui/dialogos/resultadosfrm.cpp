@@ -49,7 +49,7 @@ Resultadosfrm::Resultadosfrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("Resultadosfrm"));
-  setWindowTitle(QStringLiteral("Resultados"));
+  setWindowTitle(tr("Resultados"));
   setFixedSize(Px(6330), Px(3945));
   Fondo(this, kGris);
 
@@ -72,7 +72,7 @@ Resultadosfrm::Resultadosfrm(QWidget* parent)
   QPalette azul = caja->palette();
   azul.setColor(QPalette::WindowText, kAzulOscuro);
 
-  Label1_ = new EtiquetaPlana(QStringLiteral("PLAYER CPU"), caja);
+  Label1_ = new EtiquetaPlana(tr("PLAYER CPU"), caja);
   Label1_->setObjectName(QStringLiteral("Label1"));
   Label1_->setFont(cabecera);
   Label1_->setPalette(azul);
@@ -111,7 +111,7 @@ Resultadosfrm::Resultadosfrm(QWidget* parent)
     }
   }
 
-  Command1_ = new QPushButton(QStringLiteral("ACEPTAR"), this);
+  Command1_ = new QPushButton(tr("ACEPTAR"), this);
   Command1_->setObjectName(QStringLiteral("Command1"));
   Command1_->setGeometry(RectTw(4680, 3360, 1335, 375));
   Command1_->setDefault(true);
@@ -145,8 +145,8 @@ void Resultadosfrm::Resultados(const Matriz& matriz, const QString& nombre) {
   // Set, so that a reader does not fall back on the tooltip's markup.
   Label2_->setAccessibleDescription(nombre);
   ColocaCabecera(Label2_, CentroColumna(1));
-  const QString quien[2] = {QStringLiteral("CPU"),
-                            nombre.isEmpty() ? QStringLiteral("Jugador") : nombre};
+  const QString quien[2] = {tr("CPU"),
+                            nombre.isEmpty() ? tr("Jugador") : nombre};
   for (std::size_t f = 0; f < valores_.size(); ++f) {
     for (std::size_t c = 0; c < 2; ++c) {
       const QString valor = QString::number(matriz[f][c]);

@@ -50,22 +50,22 @@ VentanaAyuda::VentanaAyuda(QWidget* principal) : QMainWindow(principal, Qt::Wind
   navegador_->setOpenExternalLinks(true);
   setCentralWidget(navegador_);
 
-  auto* barra = addToolBar(QStringLiteral("Navegación"));
+  auto* barra = addToolBar(tr("Navegación"));
   barra->setObjectName(QStringLiteral("barraAyuda"));
   barra->setMovable(false);
   barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  atras_ = barra->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Atrás"),
+  atras_ = barra->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Atrás"),
                             navegador_, &QTextBrowser::backward);
   atras_->setObjectName(QStringLiteral("atras"));
   atras_->setShortcut(QKeySequence::Back);
   atras_->setEnabled(false);
   adelante_ = barra->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                               QStringLiteral("Adelante"), navegador_, &QTextBrowser::forward);
+                               tr("Adelante"), navegador_, &QTextBrowser::forward);
   adelante_->setObjectName(QStringLiteral("adelante"));
   adelante_->setShortcut(QKeySequence::Forward);
   adelante_->setEnabled(false);
   auto* inicio = barra->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
-                                  QStringLiteral("Inicio"), navegador_, &QTextBrowser::home);
+                                  tr("Inicio"), navegador_, &QTextBrowser::home);
   inicio->setObjectName(QStringLiteral("inicio"));
 
   connect(navegador_, &QTextBrowser::backwardAvailable, atras_, &QAction::setEnabled);
