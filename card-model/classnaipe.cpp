@@ -92,14 +92,20 @@ classnaipe::classnaipe(std::string rutaNaipe, std::string carpeta)
 
 void classnaipe::FueraDeRango(int i) { throw ErrorRango(i); }
 
+classnaipe::TextosMazo& classnaipe::TextosPropios() {
+  if (textos_.use_count() != 1) textos_ = std::make_shared<TextosMazo>(*textos_);
+  textos_->lectura = 0;
+  return *textos_;
+}
+
 void classnaipe::aMazo_Palo(int i, std::string modifica) {
-  palo_[Lugar(i)] = std::move(modifica);
-  lecturaMazo_ = 0;
+  const auto k = Lugar(i);
+  TextosPropios().palo[k] = std::move(modifica);
 }
 
 void classnaipe::aMazo_Imagen(int i, std::string modifica) {
-  imagen_[Lugar(i)] = std::move(modifica);
-  lecturaMazo_ = 0;
+  const auto k = Lugar(i);
+  TextosPropios().imagen[k] = std::move(modifica);
 }
 
 void classnaipe::aMazo_Duenio(int i, std::string_view modifica) {
@@ -127,13 +133,15 @@ void classnaipe::Setnaipe(Entero /*cant*/) {
     LeeNaipe(leido, RutaNaipe_, Carpeta_);
   // Suits and pictures only change with the file or through a writer; the
   // forty paths are copied again only then.
-  if (lecturaMazo_ != leido.lectura) {
+  if (textos_->lectura != leido.lectura) {
+    auto t = std::make_shared<TextosMazo>();
     for (int i = 1; i <= kCantCartas; ++i) {
       const auto k = static_cast<std::size_t>(i - 1);
-      imagen_[k] = leido.imagenes[k];
-      palo_[k] = PaloDeIndice(i);
+      t->imagen[k] = leido.imagenes[k];
+      t->palo[k] = PaloDeIndice(i);
     }
-    lecturaMazo_ = leido.lectura;
+    t->lectura = leido.lectura;
+    textos_ = std::move(t);
   }
   for (int i = 1; i <= kCantCartas; ++i) {
     const auto k = static_cast<std::size_t>(i - 1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -67,12 +68,12 @@ class classnaipe {
   classnaipe(std::string rutaNaipe, std::string carpeta);
 
   Entero Mazo_Numero(int i) const { return numero_[Lugar(i)]; }
-  const std::string& Mazo_Palo(int i) const { return palo_[Lugar(i)]; }
+  const std::string& Mazo_Palo(int i) const { return textos_->palo[Lugar(i)]; }
   const std::string& Mazo_Duenio(int i) const {
     const auto k = Lugar(i);
     return duenio_[k] == Duenio::Otro ? duenioOtro_[k] : TextoDeDuenio(duenio_[k]);
   }
-  const std::string& Mazo_Imagen(int i) const { return imagen_[Lugar(i)]; }
+  const std::string& Mazo_Imagen(int i) const { return textos_->imagen[Lugar(i)]; }
   void aMazo_Numero(int i, Entero modifica) { numero_[Lugar(i)] = modifica; }
   void aMazo_Palo(int i, std::string modifica);
   void aMazo_Duenio(int i, std::string_view modifica);
@@ -122,11 +123,18 @@ class classnaipe {
   PorCarta<Entero> numero_{};
   PorCarta<Duenio> duenio_{};  // all Vacio
   PorCarta<std::string> duenioOtro_{};  // the text of an owner coded Otro
-  PorCarta<std::string> palo_{};
-  PorCarta<std::string> imagen_{};
-  // Which reading of the card-index file the suits and pictures were built
-  // from; 0 once a writer has changed one of them.
-  std::uint64_t lecturaMazo_ = 0;
+  // The suits and picture paths: the same for every copy of a match (an
+  // undo keeps one each turn) until a writer changes one, so copies share
+  // them and a writer makes its own.
+  struct TextosMazo {
+    PorCarta<std::string> palo{};
+    PorCarta<std::string> imagen{};
+    // Which reading of the card-index file they were built from; 0 once a
+    // writer has changed one of them.
+    std::uint64_t lectura = 0;
+  };
+  TextosMazo& TextosPropios();
+  std::shared_ptr<TextosMazo> textos_ = std::make_shared<TextosMazo>();
   std::string RutaNaipe_;
   std::string Carpeta_;
   Entero LaMano_ = 0;
