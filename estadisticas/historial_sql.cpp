@@ -1,6 +1,4 @@
-#include "historial.h"
-
-#include <QCoreApplication>
+// The history module: the database behind Historial, with Qt SQL.
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -8,6 +6,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
+
+#include "base_historial.h"
 
 namespace quelva::estadisticas {
 
@@ -60,11 +60,39 @@ QString NuevaConexion() {
   return QStringLiteral("quelva-estadisticas-%1").arg(++n);
 }
 
+class HistorialSql final : public BaseHistorial {
+ public:
+  HistorialSql(QString ruta, int esperaMs, const std::function<void(const QString&)>* antesDeConfirmar);
+  ~HistorialSql() override;
+  HistorialSql(const HistorialSql&) = delete;
+  HistorialSql& operator=(const HistorialSql&) = delete;
+
+  Estado Abre() override;
+  Estado Registra(const std::vector<PartidaJugada>& partidas) override;
+  Estado Lee(std::vector<PartidaJugada>& partidas) override;
+  Estado Borra() override;
+  int VersionLeida() const override { return versionLeida_; }
+
+ private:
+  Estado Prepara();
+  Estado Migra(int desde);
+  Estado EnTransaccion(const std::function<bool(QSqlQuery&)>& cuerpo);
+
+  QString ruta_;
+  QString conexion_;
+  int esperaMs_;
+  const std::function<void(const QString&)>* antesDeConfirmar_;
+  bool abierta_ = false;
+  int versionLeida_ = 0;
+  Estado estado_ = Estado::Bien;
+};
+
 }  // namespace
 
-Historial::Historial(QString ruta) : ruta_(std::move(ruta)), conexion_(NuevaConexion()) {}
+HistorialSql::HistorialSql(QString ruta, int esperaMs, const std::function<void(const QString&)>* antesDeConfirmar)
+    : ruta_(std::move(ruta)), conexion_(NuevaConexion()), esperaMs_(esperaMs), antesDeConfirmar_(antesDeConfirmar) {}
 
-Historial::~Historial() {
+HistorialSql::~HistorialSql() {
   if (QSqlDatabase::contains(conexion_)) {
     {
       QSqlDatabase db = QSqlDatabase::database(conexion_, false);
@@ -74,31 +102,7 @@ Historial::~Historial() {
   }
 }
 
-// Through Qt's translations, like every other text the player reads; the
-// path goes in after the lookup.
-QString Historial::Mensaje(Estado e) const {
-  const QString ruta = QDir::toNativeSeparators(ruta_);
-  switch (e) {
-    case Estado::Bien: return {};
-    case Estado::Daniada:
-      return QCoreApplication::translate("Estadisticas",
-                                         "El archivo de estadísticas está dañado:\n%1\n"
-                                         "Se ha dejado como estaba, sin cambios.").arg(ruta);
-    case Estado::Bloqueada:
-      return QCoreApplication::translate("Estadisticas",
-                                         "El archivo de estadísticas está en uso por otro programa:\n%1\n"
-                                         "Inténtelo más tarde.").arg(ruta);
-    case Estado::MasNueva:
-      return QCoreApplication::translate("Estadisticas",
-                                         "El archivo de estadísticas es de una versión más nueva de Quelva:\n%1\n"
-                                         "Se ha dejado como estaba, sin cambios.").arg(ruta);
-    case Estado::NoSePuede: break;
-  }
-  return QCoreApplication::translate("Estadisticas",
-                                     "No se pudo abrir ni escribir el archivo de estadísticas:\n%1").arg(ruta);
-}
-
-Estado Historial::Abre() {
+Estado HistorialSql::Abre() {
   if (abierta_) return estado_;
   const QFileInfo info(ruta_);
   if (!QDir().mkpath(info.absolutePath())) return Estado::NoSePuede;
@@ -112,7 +116,7 @@ Estado Historial::Abre() {
   return estado_;
 }
 
-Estado Historial::Prepara() {
+Estado HistorialSql::Prepara() {
   QSqlDatabase db = QSqlDatabase::database(conexion_, false);
   QSqlQuery q(db);
   // Every commit waits until it is on the disk.
@@ -123,8 +127,8 @@ Estado Historial::Prepara() {
   if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return EstadoDe(q.lastError());
   versionLeida_ = q.value(0).toInt();
   q.finish();
-  if (versionLeida_ > kVersion) return Estado::MasNueva;
-  if (versionLeida_ == kVersion) return Estado::Bien;
+  if (versionLeida_ > kVersionHistorial) return Estado::MasNueva;
+  if (versionLeida_ == kVersionHistorial) return Estado::Bien;
   if (versionLeida_ == 0) {
     // A new file; one with tables but no version was not made by this game.
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
@@ -133,23 +137,23 @@ Estado Historial::Prepara() {
     q.finish();
     return EnTransaccion([](QSqlQuery& c) {
       return c.exec(QString::fromLatin1(kTablaVersion2).arg(QLatin1String("partidas"))) &&
-             c.exec(QStringLiteral("PRAGMA user_version = %1").arg(kVersion));
+             c.exec(QStringLiteral("PRAGMA user_version = %1").arg(kVersionHistorial));
     });
   }
   return Migra(versionLeida_);
 }
 
-Estado Historial::Migra(int desde) {
+Estado HistorialSql::Migra(int desde) {
   if (desde != 1) return Estado::Daniada;
   return EnTransaccion([](QSqlQuery& c) {
     return c.exec(QString::fromLatin1(kTablaVersion2).arg(QLatin1String("partidas_2"))) &&
            c.exec(QString::fromUtf8(kDeVersion1)) && c.exec(QStringLiteral("DROP TABLE partidas")) &&
            c.exec(QStringLiteral("ALTER TABLE partidas_2 RENAME TO partidas")) &&
-           c.exec(QStringLiteral("PRAGMA user_version = %1").arg(kVersion));
+           c.exec(QStringLiteral("PRAGMA user_version = %1").arg(kVersionHistorial));
   });
 }
 
-Estado Historial::EnTransaccion(const std::function<bool(QSqlQuery&)>& cuerpo) {
+Estado HistorialSql::EnTransaccion(const std::function<bool(QSqlQuery&)>& cuerpo) {
   QSqlDatabase db = QSqlDatabase::database(conexion_, false);
   QSqlQuery q(db);
   // The write lock is taken at the start: a locked file fails here, before
@@ -159,7 +163,7 @@ Estado Historial::EnTransaccion(const std::function<bool(QSqlQuery&)>& cuerpo) {
   bool ok = cuerpo(c);
   QSqlError error = c.lastError();
   c.finish();
-  if (ok && antesDeConfirmar) antesDeConfirmar(conexion_);
+  if (ok && antesDeConfirmar_ && *antesDeConfirmar_) (*antesDeConfirmar_)(conexion_);
   if (ok) {
     ok = q.exec(QStringLiteral("COMMIT"));
     if (!ok) error = q.lastError();
@@ -172,7 +176,7 @@ Estado Historial::EnTransaccion(const std::function<bool(QSqlQuery&)>& cuerpo) {
   return Estado::Bien;
 }
 
-Estado Historial::Registra(const std::vector<PartidaJugada>& partidas) {
+Estado HistorialSql::Registra(const std::vector<PartidaJugada>& partidas) {
   const Estado e = Abre();
   if (e != Estado::Bien) return e;
   return EnTransaccion([&](QSqlQuery& q) {
@@ -198,7 +202,7 @@ Estado Historial::Registra(const std::vector<PartidaJugada>& partidas) {
   });
 }
 
-Estado Historial::Lee(std::vector<PartidaJugada>& partidas) {
+Estado HistorialSql::Lee(std::vector<PartidaJugada>& partidas) {
   const Estado e = Abre();
   // A newer file is read as far as the columns this version knows.
   if (e != Estado::Bien && e != Estado::MasNueva) return e;
@@ -228,10 +232,15 @@ Estado Historial::Lee(std::vector<PartidaJugada>& partidas) {
   return Estado::Bien;
 }
 
-Estado Historial::Borra() {
+Estado HistorialSql::Borra() {
   const Estado e = Abre();
   if (e != Estado::Bien) return e;
   return EnTransaccion([](QSqlQuery& q) { return q.exec(QStringLiteral("DELETE FROM partidas")); });
 }
 
 }  // namespace quelva::estadisticas
+
+extern "C" Q_DECL_EXPORT quelva::estadisticas::BaseHistorial* quelva_crea_base_historial(
+    const QString& ruta, int esperaMs, const std::function<void(const QString&)>* antesDeConfirmar) {
+  return new quelva::estadisticas::HistorialSql(ruta, esperaMs, antesDeConfirmar);
+}
