@@ -1,10 +1,11 @@
 #include "controlpartida.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 
-#include "estadisticasfrm.h"
 #include "historial.h"
+#include "ventanaestadisticas.h"
 #include "ventanaplaying.h"
 
 namespace quelva::vista {
@@ -82,8 +83,15 @@ void ControlPartida::Estadisticas() {
                        msg::TextoEstadisticas(msg::kTituloEstadisticas));
     return;
   }
-  EstadisticasFrm dlg(std::move(partidas), registrador_.ruta(), juego_.io(), &ventana_);
-  dlg.exec();
+  QString error;
+  const std::unique_ptr<QDialog> dlg =
+      VentanaEstadisticas(std::move(partidas), registrador_.ruta(), juego_.io(), &ventana_, error);
+  if (!dlg) {
+    juego_.io().MsgBox(msg::TextoEstadisticas(msg::kSinVentana) + "\r\n" + error.toStdString(), Botones::Aceptar,
+                       Icono::Exclamacion, msg::TextoEstadisticas(msg::kTituloEstadisticas));
+    return;
+  }
+  dlg->exec();
 }
 
 bool ControlPartida::GuardaJuego(Partida& partida, const std::string& archivo) {

@@ -13,9 +13,7 @@ namespace {
 
 QFont Fuente(const char* familia, qreal puntos, bool negrita) {
   QFont f(QString::fromLatin1(familia));
-  // A board scaled down to nothing (a window not laid out yet) still gets
-  // a face Qt accepts.
-  f.setPointSizeF(std::max(1.0, puntos));
+  f.setPointSizeF(std::max(kPuntosMinimos, puntos));
   f.setBold(negrita);
   f.setStyleHint(QFont::SansSerif);
   return f;

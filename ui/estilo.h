@@ -9,6 +9,12 @@
 
 namespace quelva::vista {
 
+// The smallest face the board asks for. A board scaled down to nothing (a
+// window not laid out yet) still gets a face Qt loads at once; below it a
+// face has no pixels, and Qt goes through every face on the system looking
+// for one that has.
+inline constexpr qreal kPuntosMinimos = 1.0;
+
 // The rounded, friendly sans face of the captions ("DejaVu Sans", bold).
 QFont FuenteTitulos(qreal puntos);
 // The plain dialog face ("Liberation Sans").

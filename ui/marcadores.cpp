@@ -53,10 +53,12 @@ void AjustaAncho(QLabel* l, int minimo = 0) {
 }
 
 // The free faces run wider than the classic ones: a fixed-width caption
-// steps down its size until it fits instead of losing its last letters.
+// steps down its size until it fits instead of losing its last letters,
+// never below the smallest face (the board laid out before the window has
+// its size would otherwise step into faces with no pixels).
 void Encaja(QLabel* l, qreal minimo) {
   QFont f = l->font();
-  while (f.pointSizeF() > minimo &&
+  while (f.pointSizeF() > minimo && f.pointSizeF() - 0.25 >= kPuntosMinimos &&
          QFontMetrics(f).horizontalAdvance(l->text()) > l->contentsRect().width()) {
     f.setPointSizeF(f.pointSizeF() - 0.25);
   }

@@ -1,9 +1,11 @@
-// The statistics window over a small history: its tables, its chart, the
-// export and the clearing, which asks first.
+// The statistics window over a small history, opened from its module as the
+// game opens it: its tables, its chart, the export and the clearing, which
+// asks first; and what the player is told when the module is missing.
 #include <gtest/gtest.h>
 
 #include <QChart>
 #include <QChartView>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -13,9 +15,10 @@
 #include <QTemporaryDir>
 
 #include "csv.h"
-#include "estadisticasfrm.h"
 #include "guion.h"
 #include "historial.h"
+#include "modulo.h"
+#include "ventanaestadisticas.h"
 
 namespace quelva {
 namespace {
@@ -62,16 +65,30 @@ class Ventana : public ::testing::Test {
     auto* item = t->item(r, c);
     return item ? item->text() : QStringLiteral("(nada)");
   }
+  // The window over `partidas`, exporting to `destino`.
+  std::unique_ptr<QDialog> Abre() {
+    QString error;
+    auto w = VentanaEstadisticas(partidas, Ruta(), io, nullptr, error, [this] { return destino; });
+    EXPECT_NE(w, nullptr) << error.toStdString();
+    return w;
+  }
+  // The matches the window counts, from its Total row.
+  QString Total(QDialog& w) {
+    auto* niveles = w.findChild<QTableWidget*>(QStringLiteral("tablaNiveles"));
+    return niveles ? Celda(niveles, niveles->rowCount() - 1, 1) : QStringLiteral("(sin tabla)");
+  }
 
   QTemporaryDir dir;
   std::vector<PartidaJugada> partidas;
   prueba::Guion io;
+  QString destino;
 };
 
 TEST_F(Ventana, ShowsEachLevelTheStreaksAndThePoints) {
-  EstadisticasFrm w(partidas, Ruta(), io);
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Estadísticas"));
-  auto* niveles = w.findChild<QTableWidget*>(QStringLiteral("tablaNiveles"));
+  const auto w = Abre();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Estadísticas"));
+  auto* niveles = w->findChild<QTableWidget*>(QStringLiteral("tablaNiveles"));
   ASSERT_NE(niveles, nullptr);
   ASSERT_EQ(niveles->rowCount(), 3);
   const QStringList clasico{"Clásico", "2", "1", "0", "1", "50,0 %"};
@@ -82,13 +99,13 @@ TEST_F(Ventana, ShowsEachLevelTheStreaksAndThePoints) {
     EXPECT_EQ(Celda(niveles, 1, c), experto[c]) << c;
     EXPECT_EQ(Celda(niveles, 2, c), total[c]) << c;
   }
-  auto* rachas = w.findChild<QLabel*>(QStringLiteral("lblRachas"));
+  auto* rachas = w->findChild<QLabel*>(QStringLiteral("lblRachas"));
   ASSERT_NE(rachas, nullptr);
   EXPECT_EQ(rachas->textFormat(), Qt::PlainText);
   EXPECT_EQ(rachas->text(),
             QStringLiteral("Racha actual: 0 ganadas seguidas. Mejor racha: 1. Partidas con ayuda: 0."));
 
-  auto* puntos = w.findChild<QTableWidget*>(QStringLiteral("tablaPuntos"));
+  auto* puntos = w->findChild<QTableWidget*>(QStringLiteral("tablaPuntos"));
   ASSERT_NE(puntos, nullptr);
   ASSERT_EQ(puntos->rowCount(), 5);
   // For: oros, the seven of oros, cards and two sweeps (5); against: cards,
@@ -103,8 +120,9 @@ TEST_F(Ventana, ShowsEachLevelTheStreaksAndThePoints) {
 }
 
 TEST_F(Ventana, ChartsTheWinRateAndThePointsOfEachMatch) {
-  EstadisticasFrm w(partidas, Ruta(), io);
-  auto* vista = w.findChild<QChartView*>(QStringLiteral("grafico"));
+  const auto w = Abre();
+  ASSERT_NE(w, nullptr);
+  auto* vista = w->findChild<QChartView*>(QStringLiteral("grafico"));
   ASSERT_NE(vista, nullptr);
   const auto series = vista->chart()->series();
   ASSERT_EQ(series.size(), 3);
@@ -121,10 +139,13 @@ TEST_F(Ventana, ChartsTheWinRateAndThePointsOfEachMatch) {
 }
 
 TEST_F(Ventana, ExportsTheHistoryAsCsv) {
-  EstadisticasFrm w(partidas, Ruta(), io);
+  const auto w = Abre();
+  ASSERT_NE(w, nullptr);
   const QString csv = dir.filePath(QStringLiteral("historial.csv"));
-  w.archivoExportar = [&] { return csv; };
-  w.findChild<QPushButton*>(QStringLiteral("cmdExportar"))->click();
+  auto* exportar = w->findChild<QPushButton*>(QStringLiteral("cmdExportar"));
+  ASSERT_NE(exportar, nullptr);
+  destino = csv;
+  exportar->click();
   QFile f(csv);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), estadisticas::Csv(partidas));
@@ -132,19 +153,20 @@ TEST_F(Ventana, ExportsTheHistoryAsCsv) {
   EXPECT_EQ(io.cajas[0].icono, Icono::Informacion);
 
   // Cancelled: nothing; a place that cannot be written: said so.
-  w.archivoExportar = [] { return QString(); };
-  w.Exportar();
+  destino.clear();
+  exportar->click();
   EXPECT_EQ(io.cajas.size(), 1u);
-  w.archivoExportar = [&] { return dir.filePath(QStringLiteral("no/existe/h.csv")); };
-  w.Exportar();
+  destino = dir.filePath(QStringLiteral("no/existe/h.csv"));
+  exportar->click();
   ASSERT_EQ(io.cajas.size(), 2u);
   EXPECT_EQ(io.cajas[1].icono, Icono::Critico);
   EXPECT_EQ(io.cajas[1].texto.rfind(msg::kNoSeExporto, 0), 0u);
 }
 
 TEST_F(Ventana, ClearingAsksFirstAndOnlyYesClears) {
-  EstadisticasFrm w(partidas, Ruta(), io);
-  auto* borrar = w.findChild<QPushButton*>(QStringLiteral("cmdBorrar"));
+  const auto w = Abre();
+  ASSERT_NE(w, nullptr);
+  auto* borrar = w->findChild<QPushButton*>(QStringLiteral("cmdBorrar"));
   ASSERT_NE(borrar, nullptr);
   io.respuestas.push_back(Respuesta::No);
   borrar->click();
@@ -152,52 +174,67 @@ TEST_F(Ventana, ClearingAsksFirstAndOnlyYesClears) {
   EXPECT_EQ(io.cajas[0].texto, msg::kBorrarEstadisticas);
   EXPECT_EQ(io.cajas[0].botones, Botones::SiNo);
   EXPECT_EQ(Guardadas(), 3u);
-  EXPECT_EQ(w.resumen().total.jugadas, 3);
+  EXPECT_EQ(Total(*w), QStringLiteral("3"));
 
   io.respuestas.push_back(Respuesta::Si);
   borrar->click();
   EXPECT_EQ(io.cajas.size(), 2u);
   EXPECT_EQ(Guardadas(), 0u);
-  EXPECT_EQ(w.resumen().total.jugadas, 0);
-  auto* niveles = w.findChild<QTableWidget*>(QStringLiteral("tablaNiveles"));
+  EXPECT_EQ(Total(*w), QStringLiteral("0"));
+  auto* niveles = w->findChild<QTableWidget*>(QStringLiteral("tablaNiveles"));
   ASSERT_EQ(niveles->rowCount(), 1);
   EXPECT_EQ(Celda(niveles, 0, 1), QStringLiteral("0"));
   EXPECT_FALSE(borrar->isEnabled());
 }
 
 TEST_F(Ventana, ClearingADamagedFileSaysSoAndKeepsIt) {
-  EstadisticasFrm w(partidas, Ruta(), io);
+  const auto w = Abre();
+  ASSERT_NE(w, nullptr);
   {
     QFile f(Ruta());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("ya no es una base de datos");
   }
   io.respuestas.push_back(Respuesta::Si);
-  w.Borrar();
+  w->findChild<QPushButton*>(QStringLiteral("cmdBorrar"))->click();
   ASSERT_EQ(io.cajas.size(), 2u);
   EXPECT_NE(io.cajas[1].texto.find("dañado"), std::string::npos);
   QFile f(Ruta());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("ya no es una base de datos"));
-  EXPECT_EQ(w.resumen().total.jugadas, 3);
+  EXPECT_EQ(Total(*w), QStringLiteral("3"));
 }
 
 TEST_F(Ventana, EveryControlIsReachableByKeyboardAndNamed) {
-  EstadisticasFrm w(partidas, Ruta(), io);
+  const auto w = Abre();
+  ASSERT_NE(w, nullptr);
   for (const char* n : {"cmdExportar", "cmdBorrar", "cmdCerrar"}) {
-    auto* b = w.findChild<QPushButton*>(QString::fromLatin1(n));
+    auto* b = w->findChild<QPushButton*>(QString::fromLatin1(n));
     ASSERT_NE(b, nullptr) << n;
     EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus) << n;
     EXPECT_FALSE(b->accessibleName().isEmpty()) << n;
   }
   for (const char* n : {"tablaNiveles", "tablaPuntos"}) {
-    auto* t = w.findChild<QTableWidget*>(QString::fromLatin1(n));
+    auto* t = w->findChild<QTableWidget*>(QString::fromLatin1(n));
     EXPECT_TRUE(t->focusPolicy() & Qt::TabFocus) << n;
     EXPECT_FALSE(t->accessibleName().isEmpty()) << n;
     EXPECT_EQ(t->editTriggers(), QAbstractItemView::NoEditTriggers) << n;
   }
-  for (QLabel* l : w.findChildren<QLabel*>()) EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
-  EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("cmdCerrar"))->isDefault());
+  for (QLabel* l : w->findChildren<QLabel*>()) EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
+  EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("cmdCerrar"))->isDefault());
+}
+
+// Without the module beside the program there is no window, and the reason
+// names the module that was looked for; the history is left alone.
+TEST_F(Ventana, SinElModuloNoHayVentanaYSeDicePorQue) {
+  const std::string carpeta = estadisticas::CarpetaModulos();
+  estadisticas::PonerCarpetaModulos(dir.path().toStdString());
+  QString error;
+  const auto w = VentanaEstadisticas(partidas, Ruta(), io, nullptr, error);
+  estadisticas::PonerCarpetaModulos(carpeta);
+  EXPECT_EQ(w, nullptr);
+  EXPECT_TRUE(error.contains(QLatin1String(kModuloEstadisticas))) << error.toStdString();
+  EXPECT_EQ(Guardadas(), 3u);
 }
 
 }  // namespace

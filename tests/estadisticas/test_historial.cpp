@@ -15,6 +15,7 @@
 
 #include "fixture.h"
 #include "historial.h"
+#include "modulo.h"
 
 namespace quelva::estadisticas::prueba {
 namespace {
@@ -294,6 +295,27 @@ TEST_F(Historiales, AFolderThatCannotBeMadeIsReported) {
   Historial h(Ruta());
   EXPECT_EQ(h.Registra(Tres()), Estado::NoSePuede);
   EXPECT_TRUE(h.Mensaje(Estado::NoSePuede).contains(QStringLiteral("No se pudo")));
+}
+
+// The database lives in the history module, loaded by the first operation:
+// where it is missing, the history is one that cannot be opened, nothing is
+// made on the disk, and a Historial made later with the module there works.
+TEST_F(Historiales, WithoutItsModuleTheHistoryCannotBeOpenedAndIsNotTouched) {
+  const std::string carpeta = CarpetaModulos();
+  PonerCarpetaModulos(dir.filePath(QStringLiteral("sin-modulos")).toStdString());
+  {
+    Historial h(Ruta());
+    EXPECT_EQ(h.Registra(Tres()), Estado::NoSePuede);
+    std::vector<PartidaJugada> v;
+    EXPECT_EQ(h.Lee(v), Estado::NoSePuede);
+    EXPECT_EQ(h.Borra(), Estado::NoSePuede);
+    EXPECT_TRUE(h.Mensaje(Estado::NoSePuede).contains(QStringLiteral("No se pudo")));
+  }
+  PonerCarpetaModulos(carpeta);
+  EXPECT_FALSE(QFile::exists(Ruta()));
+  Historial h(Ruta());
+  EXPECT_EQ(h.Registra(Tres()), Estado::Bien);
+  EXPECT_EQ(Lee(), Tres());
 }
 
 }  // namespace

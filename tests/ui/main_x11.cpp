@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "bussesion.h"
+#include "modulo.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sesion.path()));
   quelva::vista::EvitaAutolanzamientoBus();
   QApplication app(argc, argv);
+  // The statistics modules are loaded from the build's program folder.
+  quelva::estadisticas::PonerCarpetaModulos(QUELVA_BIN_DIR);
   return RUN_ALL_TESTS();
 }

@@ -71,6 +71,18 @@ TEST_F(Vista, AlturaSegunElTop) {
   }
 }
 
+// Laid out before its window has a size, the board keeps every caption at
+// the smallest face or above: none is stepped down into a face with no
+// pixels.
+TEST_F(Vista, SinTamanioLasLetrasNoBajanDelMinimo) {
+  for (const QSize tam : {QSize(1, 1), QSize(2, 1), QSize(4, 1), QSize(60, 30)}) {
+    fondo.resize(tam);
+    v.Reubica();
+    for (QLabel* l : fondo.findChildren<QLabel*>())
+      EXPECT_GE(l->font().pointSizeF(), vista::kPuntosMinimos) << l->objectName().toStdString() << " at " << tam.width();
+  }
+}
+
 TEST_F(Vista, ImagenEtiquetaYNombreAccesible) {
   t.PonerPicture(Mesa(1), png.toStdString());
   t.PonerTag(Mesa(1), "27");

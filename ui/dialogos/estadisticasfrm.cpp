@@ -17,7 +17,6 @@
 #include <algorithm>
 
 #include "csv.h"
-#include "historial.h"
 
 namespace quelva {
 
@@ -64,9 +63,12 @@ QString EstadisticasFrm::Porcentaje(double x) {
   return QLocale(QLocale::Spanish, QLocale::Spain).toString(x, 'f', 1) + QStringLiteral(" %");
 }
 
-EstadisticasFrm::EstadisticasFrm(std::vector<PartidaJugada> partidas, QString rutaHistorial,
-                                 Interaccion& io, QWidget* parent)
-    : QDialog(parent), partidas_(std::move(partidas)), ruta_(std::move(rutaHistorial)), io_(io) {
+EstadisticasFrm::EstadisticasFrm(DatosEstadisticas datos, QWidget* parent)
+    : QDialog(parent),
+      archivoExportar(std::move(datos.archivoExportar)),
+      partidas_(std::move(datos.partidas)),
+      borra_(std::move(datos.borra)),
+      io_(*datos.io) {
   setObjectName(QStringLiteral("Estadisticasfrm"));
   setWindowTitle(QCoreApplication::translate(msg::kContextoEstadisticas, msg::kTituloEstadisticas));
   setAccessibleName(windowTitle());
@@ -256,10 +258,9 @@ void EstadisticasFrm::Borrar() {
                  msg::TextoEstadisticas(msg::kTituloEstadisticas)) !=
       Respuesta::Si)
     return;
-  Historial h(ruta_);
-  const Estado e = h.Borra();
-  if (e != Estado::Bien) {
-    io_.MsgBox(h.Mensaje(e).toStdString(), Botones::Aceptar, Icono::Exclamacion,
+  const QString fallo = borra_ ? borra_() : QString();
+  if (!fallo.isEmpty()) {
+    io_.MsgBox(fallo.toStdString(), Botones::Aceptar, Icono::Exclamacion,
                msg::TextoEstadisticas(msg::kTituloEstadisticas));
     return;
   }
@@ -268,3 +269,8 @@ void EstadisticasFrm::Borrar() {
 }
 
 }  // namespace quelva
+
+extern "C" Q_DECL_EXPORT QDialog* quelva_crea_ventana_estadisticas(quelva::DatosEstadisticas&& datos,
+                                                                   QWidget* padre) {
+  return new quelva::EstadisticasFrm(std::move(datos), padre);
+}
