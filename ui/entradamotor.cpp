@@ -1,12 +1,10 @@
 #include "entradamotor.h"
 
-#include "interaccion.h"
-
 namespace quelva::vista {
 
 bool EntradaMotor::Llama(const std::function<void()>& f) {
   if (profundidad_ > 0) return false;
-  bool terminado = false;
+  bool fin = false;
   bool completo = false;
   if (alEntrar) alEntrar();
   {
@@ -17,16 +15,15 @@ bool EntradaMotor::Llama(const std::function<void()>& f) {
     } nivel(profundidad_);
     try {
       f();
-      completo = true;
-    } catch (const ProgramaTerminado&) {
-      terminado = true;
+      fin = terminado && terminado();
+      completo = !fin;
     } catch (const std::exception& e) {
       if (alFallar) alFallar(e);
     }
-    if (alSalir && !terminado) alSalir();
+    if (alSalir && !fin) alSalir();
   }
   // Closing asks whether a call is under way, so it runs outside.
-  if (terminado && alTerminar) alTerminar();
+  if (fin && alTerminar) alTerminar();
   return completo;
 }
 

@@ -53,8 +53,10 @@ QWidget* QtInteraccion::Padre() const {
   return ventana_ && ventana_->isVisible() ? ventana_.data() : nullptr;
 }
 
-void QtInteraccion::SiCierraTermina() const {
-  if (cerrando_) throw ProgramaTerminado{};
+bool QtInteraccion::Atiende(Evento& e) {
+  if (cerrando_) return false;
+  // A box closed because the window closes is no answer of the player's.
+  return Interaccion::Atiende(e) && !cerrando_;
 }
 
 bool QtInteraccion::EsInformativo(const std::string& texto) {
@@ -68,7 +70,8 @@ std::string QtInteraccion::TextoDe(const Mensaje& m) { return textos::Texto(m); 
 
 Respuesta QtInteraccion::MsgBox(const std::string& texto, Botones botones, Icono icono,
                                 const std::string& titulo) {
-  SiCierraTermina();
+  // Nothing is shown any more while the window closes.
+  if (cerrando_) return botones == Botones::SiNo ? Respuesta::No : Respuesta::Aceptar;
   if (antesDeMostrar) antesDeMostrar();
   if (botones == Botones::Aceptar && titulo.empty() && aviso && EsInformativo(texto) && aviso(texto, icono))
     return Respuesta::Aceptar;
@@ -90,13 +93,12 @@ Respuesta QtInteraccion::MsgBox(const std::string& texto, Botones botones, Icono
     caja.setEscapeButton(ok);
     caja.exec();
   }
-  SiCierraTermina();
   return r;
 }
 
 std::string QtInteraccion::InputBox(const std::string& prompt, const std::string& titulo,
                                     const std::string& defecto) {
-  SiCierraTermina();
+  if (cerrando_) return {};
   QInputDialog caja(Padre());
   caja.setWindowTitle(Titulo(titulo));
   // The dialog makes its label with the first text it is given: an empty
@@ -108,23 +110,19 @@ std::string QtInteraccion::InputBox(const std::string& prompt, const std::string
   caja.setOkButtonText(QStringLiteral("Aceptar"));
   caja.setCancelButtonText(QStringLiteral("Cancelar"));
   const bool aceptado = caja.exec() == QDialog::Accepted;
-  SiCierraTermina();
   return aceptado ? caja.textValue().toStdString() : std::string();
 }
 
 void QtInteraccion::Pausa(int ms) {
-  SiCierraTermina();
   if (antesDeMostrar) antesDeMostrar();
   if (ventana_ && ventana_->isVisible()) ventana_->repaint();
   QEventLoop espera;
   pausa_ = &espera;
   QTimer::singleShot(ms, &espera, &QEventLoop::quit);
   espera.exec(QEventLoop::ExcludeUserInputEvents);
-  SiCierraTermina();
 }
 
 niveles::Decision QtInteraccion::Decide(const Busqueda& busqueda) {
-  SiCierraTermina();
   if (ventana_ && ventana_->isVisible()) ventana_->repaint();
   std::stop_source parar;
   {
@@ -151,7 +149,6 @@ niveles::Decision QtInteraccion::Decide(const Busqueda& busqueda) {
     busqueda_.reset();
   }
   if (fallo) std::rethrow_exception(fallo);
-  SiCierraTermina();
   return *decision;
 }
 
@@ -161,13 +158,11 @@ void QtInteraccion::DetenBusqueda() {
 }
 
 void QtInteraccion::MuestraResultados(const Matriz& matriz, const std::string& nombre) {
-  SiCierraTermina();
   if (antesDeMostrar) antesDeMostrar();
   Resultadosfrm dlg(Padre());
   dlg.Resultados(matriz, QString::fromStdString(nombre));
   if (juntoAResultados) juntoAResultados(dlg, matriz);
   dlg.exec();
-  SiCierraTermina();
 }
 
 void QtInteraccion::TerminarPrograma() {

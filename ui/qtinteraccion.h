@@ -24,6 +24,9 @@ class QtInteraccion : public Interaccion {
   // The window that owns the boxes and is repainted before a pause.
   void PonerVentana(QWidget* ventana) { ventana_ = ventana; }
 
+  // Every event is answered as it is shown, except while the window is
+  // being closed: then the game is left waiting, to be let go of.
+  bool Atiende(Evento& e) override;
   Respuesta MsgBox(const std::string& texto, Botones botones, Icono icono,
                    const std::string& titulo) override;
   using Interaccion::MsgBox;
@@ -43,10 +46,10 @@ class QtInteraccion : public Interaccion {
   void DetenBusqueda();
 
   // The window is being closed while the game is inside a move: a pause or a
-  // search in progress ends now and the next call unwinds the game.
+  // search in progress ends now and the game is answered no more.
   void PideCierre();
   bool Cerrando() const { return cerrando_; }
-  // The game has unwound and the window is gone.
+  // The game has been let go of and the window is gone.
   void CierreConcluido() { cerrando_ = false; }
 
   // How the program ends; by default at once, without the windows' closing
@@ -68,7 +71,6 @@ class QtInteraccion : public Interaccion {
 
  private:
   QWidget* Padre() const;
-  void SiCierraTermina() const;
 
   QPointer<QWidget> ventana_;
   QPointer<QEventLoop> pausa_;

@@ -121,6 +121,7 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   s.ayuda = [this] { AbreAyuda(this, RutaQt(UnirRuta(juego_.Carpeta(), "ayuda.html"))); };
 
   entrada_.alTerminar = [this] { close(); };
+  entrada_.terminado = [this] { return juego_.Terminado(); };
   entrada_.alFallar = [this](const std::exception& e) {
     // What failed may name a file or quote one.
     QMessageBox caja(QMessageBox::Critical, QString::fromLatin1(kTituloAplicacion), QString(),
@@ -406,6 +407,8 @@ void VentanaPlaying::closeEvent(QCloseEvent* e) {
     return;
   }
   e->accept();
+  // A move left waiting when the window closed goes, with all it was inside.
+  juego_.Abandona();
   // Nothing of the game runs any more: boxes may be shown again (farewell).
   if (qtio_) qtio_->CierreConcluido();
   emit cerrada();

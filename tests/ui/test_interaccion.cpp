@@ -127,15 +127,33 @@ TEST(QtInteraccion, TerminarUsaElFinDado) {
   EXPECT_EQ(fines, 1);
 }
 
-TEST(QtInteraccion, AlCerrarLaPausaTerminaYLoQueSigueDesenrolla) {
+TEST(QtInteraccion, AlCerrarLaPausaTerminaYNadaMasSeResponde) {
   QtInteraccion io;
   QTimer::singleShot(50, [&] { io.PideCierre(); });
   QElapsedTimer reloj;
   reloj.start();
-  EXPECT_THROW(io.Pausa(5000), ProgramaTerminado);
+  Evento pausa;
+  pausa.tipo = Evento::Tipo::Pausa;
+  pausa.ms = 5000;
+  EXPECT_FALSE(io.Atiende(pausa));  // cut short, and no answer for the game
   EXPECT_LT(reloj.elapsed(), 2000);
-  EXPECT_THROW(io.MsgBox("x", quelva::Botones::Aceptar, Icono::Ninguno, ""), ProgramaTerminado);
-  EXPECT_THROW(io.InputBox("x", "", ""), ProgramaTerminado);
+  // Nothing more is shown: a box or the input box would be a modal widget,
+  // closed here so that the test ends either way.
+  bool mostrado = false;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      mostrado = true;
+      w->close();
+    }
+  });
+  vigia.start(10);
+  Evento caja;
+  caja.texto = "x";
+  EXPECT_FALSE(io.Atiende(caja));
+  EXPECT_EQ(io.MsgBox("x", quelva::Botones::SiNo, Icono::Ninguno, ""), Respuesta::No);
+  EXPECT_EQ(io.InputBox("x", "", ""), "");
+  EXPECT_FALSE(mostrado);
 }
 
 // The window closed from its frame while the game waits in a message box:

@@ -263,8 +263,11 @@ TEST_F(Busqueda, FueraDelHiloDeLaVentanaQueSigueAtendiendo) {
 
 TEST_F(Busqueda, ElCierreLaTerminaYLaPartidaQuedaEntera) {
   QTimer::singleShot(50, [&] { qtio.PideCierre(); });
-  EXPECT_THROW(juego.TurnoPc(), ProgramaTerminado);
-  // Nothing of the move was made.
+  juego.TurnoPc();
+  // The game is left waiting for the search, to be let go of with the
+  // window; nothing of the move was made.
+  ASSERT_NE(juego.Pendiente(), nullptr);
+  EXPECT_EQ(juego.Pendiente()->tipo, Evento::Tipo::Busqueda);
   EXPECT_EQ(Visibles(Fila::Cpu, 3), 2);
   EXPECT_EQ(Visibles(Fila::Mesa, juego.tablero().CantMesa()), 1);
   EXPECT_FALSE(juego.UltimaJugadaPc().has_value());
