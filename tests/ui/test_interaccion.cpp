@@ -127,16 +127,21 @@ TEST(QtInteraccion, TerminarUsaElFinDado) {
   EXPECT_EQ(fines, 1);
 }
 
-TEST(QtInteraccion, AlCerrarLaPausaTerminaYNadaMasSeResponde) {
+TEST(QtInteraccion, AlCerrarNadaMasSeResponde) {
   QtInteraccion io;
-  QTimer::singleShot(50, [&] { io.PideCierre(); });
-  QElapsedTimer reloj;
-  reloj.start();
+  int respuestas = 0;
+  io.responde = [&](std::function<void(Playing&)>) { ++respuestas; };
   Evento pausa;
   pausa.tipo = Evento::Tipo::Pausa;
-  pausa.ms = 5000;
-  EXPECT_FALSE(io.Atiende(pausa));  // cut short, and no answer for the game
-  EXPECT_LT(reloj.elapsed(), 2000);
+  pausa.ms = 100;
+  EXPECT_FALSE(io.Atiende(pausa));  // its timer answers later
+  EXPECT_EQ(respuestas, 0);
+  QTRY_COMPARE(respuestas, 1);
+  // The pause under way when the window closes is never answered.
+  EXPECT_FALSE(io.Atiende(pausa));
+  io.PideCierre();
+  QTest::qWait(300);
+  EXPECT_EQ(respuestas, 1);
   // Nothing more is shown: a box or the input box would be a modal widget,
   // closed here so that the test ends either way.
   bool mostrado = false;
@@ -153,7 +158,9 @@ TEST(QtInteraccion, AlCerrarLaPausaTerminaYNadaMasSeResponde) {
   EXPECT_FALSE(io.Atiende(caja));
   EXPECT_EQ(io.MsgBox("x", quelva::Botones::SiNo, Icono::Ninguno, ""), Respuesta::No);
   EXPECT_EQ(io.InputBox("x", "", ""), "");
+  QTest::qWait(50);
   EXPECT_FALSE(mostrado);
+  EXPECT_EQ(respuestas, 1);
 }
 
 // The window closed from its frame while the game waits in a message box:
@@ -174,10 +181,12 @@ TEST(VentanaConDialogos, CerrarConUnCuadroAbierto) {
     ventana.close();
   });
   ventana.Levantar();  // nothing selected: the game tells so in a box
+  // The box opened after the call came back; closing let go of the game.
+  QTRY_COMPARE(cerrada.count(), 1);
   EXPECT_EQ(texto, "Para Levantar debes sumar 15");
   EXPECT_FALSE(ventana.isVisible());
-  EXPECT_EQ(cerrada.count(), 1);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(juego.Pendiente(), nullptr);
+  QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
   AlAbrirseModal([](QWidget* w) { w->close(); });
   EXPECT_NO_THROW(ventana.comandos().Despedida());
 }
