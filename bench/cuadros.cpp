@@ -68,7 +68,13 @@ int main(int argc, char* argv[]) {
     if (ms > 1000.0 / 60) ++lentos;
     if (std::getenv("QUELVA_CUADROS_LENTOS") && ms > 1000.0 / 60) std::fprintf(stderr, "lento %ld %.1f\n", cuadros, ms);
   };
+  // Each drop is made once the cards of the last have landed, as a player
+  // would wait for them.
+  auto espera = [&v] {
+    while (v.entrada().Ocupada()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  };
   v.entrada().Llama([&] { juego.Load(); });
+  espera();
   const std::uint64_t manos = io.manos;
   // One whole hand: the human drops its first card each turn.
   for (int jugada = 0; jugada < 200 && io.manos == manos; ++jugada) {
@@ -78,7 +84,7 @@ int main(int argc, char* argv[]) {
       if (t.Visible(Humano(i))) carta = i;
     if (carta < 0) break;
     v.Soltada(Humano(carta));
-    QCoreApplication::processEvents();
+    espera();
   }
   // The slowest frame is the figure; the 99th percentile tells a single
   // stall (a busy machine) from a movement that is slow throughout.

@@ -10,18 +10,20 @@ namespace {
 Entero MasUno(Entero v) { return v < 32767 ? static_cast<Entero>(v + 1) : v; }
 }  // namespace
 
-void Playing::Levanta(const std::string& duenio) {
+Paso<> Playing::Levanta(std::string duenio) {
+  // Once the end of the program has been shown, input does nothing.
+  if (terminado_) co_return;
   const Duenio codigo = DuenioDeTexto(duenio);
   if (Suma() != 15) {
-    io_.MsgBox(IdMensaje::Sumar15, Botones::Aceptar, Icono::Informacion);
-    return;
+    co_await Muestra(Caja(IdMensaje::Sumar15, Botones::Aceptar, Icono::Informacion));
+    co_return;
   }
   if (codigo != Duenio::Player1) {
     bool propia = false;
     for (int i = 0; i < Tablero::kMano; ++i) propia = propia || tablero_.Marca(Humano(i)) == 1;
     if (!propia) {
-      io_.MsgBox(IdMensaje::Seleccionar, Botones::Aceptar, Icono::Ninguno);
-      return;
+      co_await Muestra(Caja(IdMensaje::Seleccionar, Botones::Aceptar, Icono::Ninguno));
+      co_return;
     }
   }
   AnotaToma(codigo);
@@ -47,17 +49,17 @@ void Playing::Levanta(const std::string& duenio) {
       toma(cpu[u], Cpu(i));
     }
   }
-  SumaQuelva(duenio);
+  co_await SumaQuelva(duenio);
   quelva_->aUltimoqLevanta(duenio);
   tablero_.HabilitarLevantar(false);
   tablero_.MostrarSumando(false);
-  DecideTurno();
+  co_await DecideTurno();
 }
 
-void Playing::SumaQuelva(const std::string& duenio) {
+Paso<> Playing::SumaQuelva(std::string duenio) {
   for (const ImagenCarta& c : tablero_.FilaMesa())
-    if (c.Visible) return;
-  io_.MsgBox(IdMensaje::Quelva, Botones::Aceptar, Icono::Exclamacion);
+    if (c.Visible) co_return;
+  co_await Muestra(Caja(IdMensaje::Quelva, Botones::Aceptar, Icono::Exclamacion));
   if (duenio == owner::kPlayer1) quelva_->aQuelvaP1(MasUno(quelva_->QuelvaP1()));
   else quelva_->aQuelvaP2(MasUno(quelva_->QuelvaP2()));
 }

@@ -40,25 +40,25 @@ struct Busqueda {
 // One attempt with hand slot i from table slot j, exactly as the search makes
 // it: a tidied board, the hand card, then table cards in slot order while the
 // total stays at most 15. Returns whether it reached 15.
-bool Intento(Playing& p, int i, int j, int cantMesa) {
+Paso<bool> Intento(Playing& p, int i, int j, int cantMesa) {
   const Tablero& t = p.tablero();
   p.EmprolijaDesktop();
-  p.Verifica(Cpu(i), "c");
-  if (!t.Visible(Mesa(j))) return false;
-  p.Verifica(Mesa(j), "m");
-  if (p.Suma() == 15) return true;
+  co_await p.Verifica(Cpu(i), "c");
+  if (!t.Visible(Mesa(j))) co_return false;
+  co_await p.Verifica(Mesa(j), "m");
+  if (p.Suma() == 15) co_return true;
   // Cards kept earlier in the attempt are never given up for later ones.
   for (int k = j + 1; k < cantMesa; ++k) {
     if (!t.Visible(Mesa(k))) continue;
-    p.Verifica(Mesa(k), "m");
-    if (p.Suma() == 15) return true;
+    co_await p.Verifica(Mesa(k), "m");
+    if (p.Suma() == 15) co_return true;
   }
-  return false;
+  co_return false;
 }
 
 // The search made step by step on the board. Needed while the turn flag is 1,
 // because then each refused table card shows a message of its own.
-Busqueda BuscaEnTablero(Playing& p) {
+Paso<Busqueda> BuscaEnTablero(Playing& p) {
   Busqueda b;
   const int cantMesa = p.tablero().CantMesa();
   for (int i = 0; i < Tablero::kMano && !b.encontrada; ++i) {
@@ -66,11 +66,11 @@ Busqueda BuscaEnTablero(Playing& p) {
     if (!p.tablero().Visible(Cpu(i))) continue;
     b.ultima = i;
     for (int j = 0; j < cantMesa && !b.encontrada; ++j) {
-      b.encontrada = Intento(p, i, j, cantMesa);
+      b.encontrada = co_await Intento(p, i, j, cantMesa);
       b.mano = i;
     }
   }
-  return b;
+  co_return b;
 }
 
 // The same search on the numbers alone; the board is then given the state
@@ -161,18 +161,22 @@ Busqueda BuscaEnCifras(Playing& p) {
 
 }  // namespace
 
-void Playing::TurnoPc() {
+Paso<> Playing::TurnoPc() {
+  // Once the end of the program has been shown, input does nothing.
+  if (terminado_) co_return;
   if (nivel_) {
-    TurnoNivel();
-    return;
+    co_await TurnoNivel();
+    co_return;
   }
   // Kept for the player who asks why; the move itself notes what it did.
   ultimaJugadaPc_ = JugadaPc{niveles::Nombre::Clasico, {}, EstadoDe(*this), {}};
-  const Busqueda b = quelva_->Turno() == 1 ? BuscaEnTablero(*this) : BuscaEnCifras(*this);
+  Busqueda b;
+  if (quelva_->Turno() == 1) b = co_await BuscaEnTablero(*this);
+  else b = BuscaEnCifras(*this);
   bool encontrada = b.encontrada;
   int mano = b.mano;
   if (!encontrada && OchoOcupadas(tablero_)) {
-    encontrada = BuscaTomaCompleta();
+    encontrada = co_await BuscaTomaCompleta();
     mano = 0;
     if (encontrada)
       for (int i = 0; i < Tablero::kMano; ++i)
@@ -186,29 +190,31 @@ void Playing::TurnoPc() {
   if (encontrada) {
     tablero_.PonerCartel(io_.TextoDe(IdMensaje::MeLlevo));
     tablero_.MostrarReverso(mano, false);
-    io_.Pausa(kPausaMs);
-    Levanta(TextoDeDuenio(Duenio::Player1));
-    return;
+    co_await Muestra(Pausa(mano));
+    co_await Levanta(TextoDeDuenio(Duenio::Player1));
+    co_return;
   }
   tablero_.PonerCartel(io_.TextoDe(IdMensaje::HeJugado));
-  io_.Pausa(kPausaMs);
-  Juega(Cpu(b.ultima));
+  co_await Muestra(Pausa(std::nullopt));
+  co_await Juega(Cpu(b.ultima));
 }
 
-void Playing::TurnoNivel() {
+Paso<> Playing::TurnoNivel() {
   const reglas::Estado e = EstadoDe(*this);
   // The search gets its own copy of the view: where the player's side runs
   // it on another thread, nothing of the board is shared with it.
   niveles::Nivel* nivel = nivel_.get();
-  niveles::Decision d = io_.Decide(
-      [nivel, v = reglas::VistaDe(e, reglas::Lado::Cpu, historia_)](std::stop_token parar) {
-        return nivel->Decide(v, parar);
-      });
+  Evento busqueda;
+  busqueda.tipo = Evento::Tipo::Busqueda;
+  busqueda.busqueda = [nivel, v = reglas::VistaDe(e, reglas::Lado::Cpu, historia_)](std::stop_token parar) {
+    return nivel->Decide(v, parar);
+  };
+  niveles::Decision d = *(co_await Muestra(std::move(busqueda))).decision;
   if (!reglas::EsLegal(e, reglas::Lado::Cpu, d.jugada)) {
     // A level gives a legal move; should one ever fail to, the game still
     // goes on with the first move the rules allow.
     const auto legales = reglas::JugadasLegales(e, reglas::Lado::Cpu);
-    if (legales.empty()) return;
+    if (legales.empty()) co_return;
     d.jugada = legales.front();
   }
   ultimaDecision_ = d;
@@ -218,23 +224,23 @@ void Playing::TurnoNivel() {
   // raised, the card turned up, the pause, then the take or the drop.
   EmprolijaDesktop();
   if (j.tipo == reglas::Jugada::Tipo::Toma) {
-    Verifica(Cpu(j.mano), "c");
+    co_await Verifica(Cpu(j.mano), "c");
     for (int p = 0; p < tablero_.CantMesa(); ++p)
-      if ((j.mesa >> p) & 1) Verifica(Mesa(p), "m");
+      if ((j.mesa >> p) & 1) co_await Verifica(Mesa(p), "m");
     AlineaMesa();
     tablero_.PonerCartel(io_.TextoDe(IdMensaje::MeLlevo));
     tablero_.MostrarReverso(j.mano, false);
-    io_.Pausa(kPausaMs);
-    Levanta(TextoDeDuenio(Duenio::Player1));
-    return;
+    co_await Muestra(Pausa(j.mano));
+    co_await Levanta(TextoDeDuenio(Duenio::Player1));
+    co_return;
   }
   AlineaMesa();
   tablero_.PonerCartel(io_.TextoDe(IdMensaje::HeJugado));
-  io_.Pausa(kPausaMs);
-  Juega(Cpu(j.mano));
+  co_await Muestra(Pausa(std::nullopt));
+  co_await Juega(Cpu(j.mano));
 }
 
-bool Playing::BuscaTomaCompleta() {
+Paso<bool> Playing::BuscaTomaCompleta() {
   // On a crowded table the greedy search can miss a take that exists; before
   // adding a ninth card the computer tries the takes in the rules' order:
   // its cards in slot order, for each the smallest set of table cards first.
@@ -243,12 +249,12 @@ bool Playing::BuscaTomaCompleta() {
   const reglas::Cifras c = reglas::PrimerasEnMesa(CifrasDe(*this, Fila::Cpu), kMesaVistaPc);
   int mano = 0;
   std::uint64_t mesa = 0;
-  if (!reglas::PrimeraToma(c, mano, mesa)) return false;
+  if (!reglas::PrimeraToma(c, mano, mesa)) co_return false;
   EmprolijaDesktop();
-  Verifica(Cpu(mano), "c");
+  co_await Verifica(Cpu(mano), "c");
   for (int p = 0; p < tablero_.CantMesa(); ++p)
-    if ((mesa >> p) & 1) Verifica(Mesa(p), "m");
-  return Suma() == 15;
+    if ((mesa >> p) & 1) co_await Verifica(Mesa(p), "m");
+  co_return Suma() == 15;
 }
 
 void Playing::AlineaMesa() {

@@ -12,16 +12,16 @@ Playing::Playing(std::string carpeta, Interaccion& io, FuenteAzar& azar)
       azar_(azar),
       rutaLastprop_(UnirRuta(carpeta_, "lastprop.dat")) {}
 
-void Playing::Load() {
+Paso<> Playing::Load() {
   DefineRutaNaipe();
   naipe_ = std::make_unique<classnaipe>(RutaNaipe_, carpeta_);
   quelva_ = std::make_unique<classquelva>();
-  ResetGame();
+  co_await ResetGame();
 }
 
-void Playing::Reinicia() {
+Paso<> Playing::Reinicia() {
   tablero_.Reinicia();
-  Load();
+  co_await Load();
   // What the fresh start played is not the hand the caller lays out next.
   historia_.clear();
   ultimaJugadaPc_.reset();
@@ -31,26 +31,32 @@ void Playing::Reinicia() {
 
 void Playing::DefineRutaNaipe() { RutaNaipe_ = UnirRuta(carpeta_, "naipe.dat"); }
 
-void Playing::Termina() {
-  io_.TerminarPrograma();
-  throw ProgramaTerminado{};
+Paso<> Playing::Termina() {
+  Evento fin;
+  fin.tipo = Evento::Tipo::Fin;
+  co_await Muestra(std::move(fin));
 }
 
-void Playing::FalloFatalNaipe() {
-  io_.MsgBox(IdMensaje::NaipeDaniado, Botones::Aceptar, Icono::Critico, IdMensaje::ErrorGrave);
-  io_.MsgBox(IdMensaje::Reinstale, Botones::Aceptar, Icono::Ninguno);
-  Termina();
+Paso<> Playing::FalloFatalNaipe() {
+  co_await Muestra(Caja(IdMensaje::NaipeDaniado, Botones::Aceptar, Icono::Critico, IdMensaje::ErrorGrave));
+  co_await Muestra(Caja(IdMensaje::Reinstale, Botones::Aceptar, Icono::Ninguno));
+  co_await Termina();
 }
 
-void Playing::SetnaipeOFatal() {
+Paso<> Playing::SetnaipeOFatal() {
+  // No step can wait inside a handler: the failure is only noted there.
+  bool fallo = false;
   try {
     naipe_->Setnaipe(classnaipe::kCantCartas);
   } catch (const FalloNaipe&) {
-    FalloFatalNaipe();
+    fallo = true;
   }
+  if (fallo) co_await FalloFatalNaipe();
 }
 
-void Playing::ResetGame() {
+Paso<> Playing::ResetGame() {
+  // A match started afresh from outside, after the end was shown, plays on.
+  terminado_ = false;
   historia_.clear();
   ultimaJugadaPc_.reset();
   turnos_.clear();
@@ -69,19 +75,19 @@ void Playing::ResetGame() {
     tablero_.Mostrar(Cpu(i), false);
     tablero_.Mostrar(Humano(i), false);
   }
-  Inicia();
+  co_await Inicia();
 }
 
-void Playing::Inicia() {
+Paso<> Playing::Inicia() {
   for (int i = 0; i < Tablero::kMano; ++i) tablero_.Habilitar(Humano(i), true);
   for (int j = 0; j < tablero_.CantMesa(); ++j) tablero_.Habilitar(Mesa(j), true);
   if (propiedades_) propiedades_->LoadProperty(rutaLastprop_);
   tablero_.PonerPuntajeP1("0");
   tablero_.PonerPuntajeP2("0");
   tablero_.PonerNombres(naipe_->Nombrejugador());
-  SetnaipeOFatal();
+  co_await SetnaipeOFatal();
   CargaReverso();
-  DecideTurno();
+  co_await DecideTurno();
 }
 
 namespace {
@@ -96,7 +102,9 @@ bool Playing::ManosVacias() const {
   return ManoVacia(tablero_, Fila::Cpu) && ManoVacia(tablero_, Fila::Humano);
 }
 
-void Playing::DecideTurno() {
+Paso<> Playing::DecideTurno() {
+  // Once the end of the program has been shown, input does nothing.
+  if (terminado_) co_return;
   EmprolijaDesktop();
   tablero_.MostrarVentana();
   const std::string& nombre = naipe_->Nombrejugador();
@@ -116,8 +124,8 @@ void Playing::DecideTurno() {
     } else {
       naipe_->aRepartidas(0);
       naipe_->aLaMano(naipe_->LaMano() == 0 ? 1 : 0);
-      CuentaPuntos();
-      return;
+      co_await CuentaPuntos();
+      co_return;
     }
   }
   // Only a loaded game with an inconsistent deck can leave the player to
@@ -132,11 +140,11 @@ void Playing::DecideTurno() {
     tablero_.PonerCartel(io_.TextoDe({IdMensaje::Juega, {nombre}}));
     quelva_->aTurno(1);
     AnotaTurnoHumano();
-    return;
+    co_return;
   }
   tablero_.PonerCartel(io_.TextoDe(IdMensaje::JuegaCpu));
   quelva_->aTurno(0);
-  TurnoPc();
+  co_await TurnoPc();
 }
 
 void Playing::SeReparte() {

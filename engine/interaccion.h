@@ -1,34 +1,28 @@
-// Everything the engine needs from the player's side: message boxes, the
-// input box, the pause, the results dialog and ending the program. The
-// windows implement it with real dialogs; tests and the replay driver with a
-// scripted stand-in.
+// Everything the engine needs from the player's side. The engine shows it
+// events (Atiende): a box, a question, the input box, the pause with the
+// computer's card turned up, the count of a hand, a search to run, the end
+// of the program. The player's side answers each at once, or later through
+// Playing::Responde while the game waits. Answering at once is what the
+// plain calls below do: tests, the replay driver and the benchmarks only
+// implement those; the window shows its boxes and answers when they close.
 #pragma once
 
-#include <array>
-#include <functional>
-#include <stop_token>
 #include <string>
 
-#include "classnaipe.h"
-#include "mensaje.h"
-#include "nivel.h"
+#include "evento.h"
 
 namespace quelva {
-
-enum class Icono { Ninguno, Critico, Exclamacion, Informacion, Pregunta };
-enum class Botones { Aceptar, SiNo };  // SiNo has No as its default button
-enum class Respuesta { Aceptar, Si, No };
-
-// The count of a hand: rows cards, oros, sevens, seven of oros, sweeps;
-// columns computer, human. Indexed from 0 here, numbered 1..5 and 1..2 in
-// the game's own terms.
-using Matriz = std::array<std::array<Entero, 2>, 5>;
 
 inline constexpr const char* kTituloAplicacion = "Quelva";
 
 class Interaccion {
  public:
   virtual ~Interaccion() = default;
+
+  // Shows an event. Returns true when it was answered at once, with the
+  // answer written into it; false when Playing::Responde will bring it. The
+  // end of the program is never answered: the game does not go on after it.
+  virtual bool Atiende(Evento& e);
 
   // A modal message box. An empty title shows the application's title.
   virtual Respuesta MsgBox(const std::string& texto, Botones botones, Icono icono,
@@ -43,24 +37,15 @@ class Interaccion {
   // A modal input box; Cancel yields an empty text.
   virtual std::string InputBox(const std::string& prompt, const std::string& titulo,
                                const std::string& defecto) = 0;
-  // Blocks the game for ms milliseconds; the board stays painted meanwhile
-  // and player input waits until the move is over.
+  // The game stands for ms milliseconds with the board painted.
   virtual void Pausa(int ms) = 0;
-  // Shows the count of a hand modally and returns when it has been closed.
+  // Shows the count of a hand and returns when it has been closed.
   virtual void MuestraResultados(const Matriz& matriz, const std::string& nombre) = 0;
-  // Ends the program at once. An implementation that returns (tests, the
-  // replay driver) lets the engine unwind with ProgramaTerminado.
+  // Told that the program ends; the engine runs nothing more of the game.
   virtual void TerminarPrograma() = 0;
   // Runs a level's search for the computer's move and returns its decision.
-  // Here it runs at once; a window runs it off its own thread and keeps
-  // painting meanwhile, and asks it to stop when the window closes, so that
-  // it returns at once with the move it has.
-  using Busqueda = std::function<niveles::Decision(std::stop_token)>;
+  using Busqueda = BusquedaNivel;
   virtual niveles::Decision Decide(const Busqueda& busqueda) { return busqueda(std::stop_token{}); }
 };
-
-// Thrown by the engine after TerminarPrograma returns, so that nothing more
-// of the game runs; caught where the event that led to it entered the engine.
-struct ProgramaTerminado {};
 
 }  // namespace quelva

@@ -1,9 +1,13 @@
 // The game itself: the procedures of the main window that deal, select,
 // take, score and play the computer's moves, acting on the board model.
-// Nothing here draws or waits on its own: the player's side goes through
-// Interaccion, the deal through FuenteAzar.
+// Nothing here draws or waits on its own: whatever the player must see goes
+// to the player's side as an event (Interaccion), the deal draws from
+// FuenteAzar. A procedure that can show an event is a step (Paso): it runs
+// as a call until an event is not answered at once, and then waits with its
+// callers until Responde brings the answer.
 #pragma once
 
+#include <coroutine>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +22,7 @@
 #include "interaccion.h"
 #include "nivel.h"
 #include "orden_teclado.h"
+#include "paso.h"
 #include "revision.h"
 #include "tablero.h"
 #include "vista.h"
@@ -51,6 +56,10 @@ class Playing {
 
   // carpeta: the program folder, where the data files lie.
   Playing(std::string carpeta, Interaccion& io, FuenteAzar& azar);
+  // A game still waiting is let go of without running further.
+  ~Playing();
+  Playing(const Playing&) = delete;
+  Playing& operator=(const Playing&) = delete;
 
   void ConectaPropiedades(CargadorPropiedades* p) { propiedades_ = p; }
   void PonerAvisos(AvisosPartida avisos) { avisos_ = std::move(avisos); }
@@ -63,14 +72,14 @@ class Playing {
 
   // --- start-up and match flow
   // The load handler: the card-index path, both records, a match reset.
-  void Load();
+  Paso<> Load();
   // Returns the board to its initial state and runs Load again (a saved
   // game's fresh start).
-  void Reinicia();
+  Paso<> Reinicia();
   void DefineRutaNaipe();
-  void ResetGame();
-  void Inicia();
-  void DecideTurno();
+  Paso<> ResetGame();
+  Paso<> Inicia();
+  Paso<> DecideTurno();
   void SeReparte();
   void AsignoANaipe(int subind, const std::string& aquien);
   // As above, for one of the known owners given by its code.
@@ -78,19 +87,21 @@ class Playing {
 
   // --- selection and play
   // tipo: "p" a card of the human's hand, "m" a table card, "c" a card of
-  // the computer's hand. The slot must hold a card.
-  void Verifica(Ranura carta, std::string_view tipo);
-  void Juega(Ranura Source);
-  void Levanta(const std::string& duenio);
-  void SumaQuelva(const std::string& duenio);
+  // the computer's hand. The slot must hold a card. tipo is read before the
+  // step can wait, so a literal or any text of the caller will do.
+  Paso<> Verifica(Ranura carta, std::string_view tipo);
+  Paso<> Juega(Ranura Source);
+  // Owners are taken by value: a waiting step keeps its own copy.
+  Paso<> Levanta(std::string duenio);
+  Paso<> SumaQuelva(std::string duenio);
 
   // --- end of hand
-  void AsignaRestoALUltimo(const std::string& duenio);
-  void CuentaPuntos();
-  void DefineGanador(Entero puntaje1, Entero puntaje2);
+  Paso<> AsignaRestoALUltimo(std::string duenio);
+  Paso<> CuentaPuntos();
+  Paso<> DefineGanador(Entero puntaje1, Entero puntaje2);
 
   // --- the computer
-  void TurnoPc();
+  Paso<> TurnoPc();
   void AlineaMesa();
   // The level that chooses the computer's moves from its view of the match;
   // none (the default) plays the classic search on the board, as always.
@@ -136,7 +147,7 @@ class Playing {
   // --- keyboard: what a key asks, as the window's key table reads it. An
   // order naming an empty slot, or coming before the first match is shown,
   // does nothing.
-  void Ordena(const OrdenTeclado& orden);
+  Paso<> Ordena(OrdenTeclado orden);
 
   // --- board operations
   void UpdateImagenDesktop(int i, const std::string& Imagen, int subind);
@@ -162,21 +173,70 @@ class Playing {
   // takes some set of table cards to exactly 15.
   bool PuedeLevantar(Fila mano) const;
 
-  // Ends the program: TerminarPrograma, then unwinds with ProgramaTerminado.
-  [[noreturn]] void Termina();
+  // Ends the program: its end is shown, and the step never goes on.
+  Paso<> Termina();
+
+  // --- the player's side
+  // The event the game waits to have answered; none while it runs or rests.
+  const Evento* Pendiente() const { return pendiente_; }
+  // The answer to the pending event: the button of a box, the text of the
+  // input box, the level's decision, or just "go on" after a pause or the
+  // count of a hand. The game runs on until its next wait or its end; a
+  // failure inside comes out here. Without a pending event, nothing happens.
+  void Responde(Respuesta r);
+  void Responde(std::string escrito);
+  void Responde(niveles::Decision d);
+  void Responde();
+  // The end of the program has been shown: nothing more of the game runs,
+  // and input does nothing, until a match is started afresh (ResetGame).
+  bool Terminado() const { return terminado_; }
+  // Lets go of a game that waits (the window closes in the middle of a
+  // move): what it was inside of ends without running further.
+  void Abandona();
 
  private:
+  friend void detalle::AdoptaRaiz(Playing&, std::coroutine_handle<>, detalle::PromesaBase&);
+  friend void detalle::SueltaRaiz(Playing&, std::coroutine_handle<>);
+
+  // Shows an event; awaited, it gives back the event with its answer.
+  class Espera {
+   public:
+    Espera(Playing& p, Evento e) : p_(p), e_(std::move(e)) {}
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    bool await_suspend(std::coroutine_handle<P> h) {
+      const bool espera = Suspende(h);
+      if (espera) h.promise().suspendido = true;
+      return espera;
+    }
+    Evento await_resume() { return std::move(e_); }
+
+   private:
+    // Shows the event; whether the step must wait for its answer.
+    bool Suspende(std::coroutine_handle<> h);
+
+    Playing& p_;
+    Evento e_;
+  };
+  Espera Muestra(Evento e) { return Espera(*this, std::move(e)); }
+  // A box with a message the game names.
+  Evento Caja(const Mensaje& texto, Botones botones, Icono icono, const Mensaje& titulo = {});
+  // The computer's move on show; mano is its hand slot turned up.
+  Evento Pausa(std::optional<int> mano);
+  // Resumes the step waiting for the pending event, now answered.
+  void Continua();
+
   bool ManosVacias() const;
   // The card-index file failed: the two messages, then the end.
-  [[noreturn]] void FalloFatalNaipe();
-  void SetnaipeOFatal();
+  Paso<> FalloFatalNaipe();
+  Paso<> SetnaipeOFatal();
   // Lowest free table position for a drop by the player holding Source, or
   // -1 when the drop must be refused.
   int PosicionLibre(Fila mano);
   // The computer's search of every take, for a crowded table.
-  bool BuscaTomaCompleta();
+  Paso<bool> BuscaTomaCompleta();
   // The computer's move as its level chooses it.
-  void TurnoNivel();
+  Paso<> TurnoNivel();
   // Notes a move in the hand's history before it is made: a drop from a
   // hand slot, or the take the marked cards make for `codigo`.
   void AnotaTirada(Ranura Source);
@@ -231,6 +291,18 @@ class Playing {
   std::vector<JugadaHumana> jugadasMano_;
   std::vector<JugadaHumana> ultimaMano_;
   bool conAyuda_ = false;
+
+  // The step waiting for an answer, and the event it waits on.
+  std::coroutine_handle<> esperando_;
+  Evento* pendiente_ = nullptr;
+  // Steps that wait with no caller of theirs waiting: the engine keeps them
+  // until they end, or lets go of them with the game.
+  struct Raiz {
+    std::coroutine_handle<> h;
+    detalle::PromesaBase* promesa;
+  };
+  std::vector<Raiz> raices_;
+  bool terminado_ = false;
 };
 
 // The review of a hand: the player's moves the expert judges clearly worse

@@ -15,9 +15,9 @@ Entero Suma16(Entero a, int b) {
 }
 }  // namespace
 
-void Playing::AsignaRestoALUltimo(const std::string& duenio) {
+Paso<> Playing::AsignaRestoALUltimo(std::string duenio) {
   tablero_.PonerCartel(io_.TextoDe(IdMensaje::UltimaMano));
-  io_.Pausa(kPausaMs);
+  co_await Muestra(Pausa(std::nullopt));
   const Duenio codigo = DuenioDeTexto(duenio);
   for (int j = 0; j < tablero_.CantMesa(); ++j) {
     if (!tablero_.FilaMesa()[static_cast<std::size_t>(j)].Visible) continue;
@@ -26,12 +26,12 @@ void Playing::AsignaRestoALUltimo(const std::string& duenio) {
   }
 }
 
-void Playing::CuentaPuntos() {
+Paso<> Playing::CuentaPuntos() {
   Matriz matriz{};
   // Moves are never taken back across a count.
   turnos_.clear();
   ultimaMano_ = jugadasMano_;
-  AsignaRestoALUltimo(quelva_->UltimoqLevanta());
+  co_await AsignaRestoALUltimo(quelva_->UltimoqLevanta());
   for (int k = 1; k <= classnaipe::kCantCartas; ++k) {
     const int col = naipe_->Mazo_DuenioCodigo(k) == Duenio::Player1 ? 0 : 1;
     ++matriz[0][col];
@@ -45,7 +45,11 @@ void Playing::CuentaPuntos() {
   matriz[4][0] = quelva_->QuelvaP1();
   matriz[4][1] = quelva_->QuelvaP2();
   if (avisos_.manoContada) avisos_.manoContada(matriz);
-  io_.MuestraResultados(matriz, naipe_->Nombrejugador());
+  Evento resultados;
+  resultados.tipo = Evento::Tipo::Resultados;
+  resultados.matriz = matriz;
+  resultados.nombre = naipe_->Nombrejugador();
+  co_await Muestra(std::move(resultados));
 
   Entero cpu = naipe_->Puntajecpu();
   Entero humano = naipe_->Puntajehumano();
@@ -61,32 +65,33 @@ void Playing::CuentaPuntos() {
   tablero_.PonerPuntajeP2(std::to_string(humano));
 
   if (humano >= 15 || cpu >= 15) {
-    DefineGanador(cpu, humano);
-    return;
+    co_await DefineGanador(cpu, humano);
+    co_return;
   }
   naipe_->aPrimermano(true);
   naipe_->aRepartidas(0);
   quelva_->aQuelvaP1(0);
   quelva_->aQuelvaP2(0);
-  SetnaipeOFatal();
-  DecideTurno();
+  co_await SetnaipeOFatal();
+  co_await DecideTurno();
 }
 
-void Playing::DefineGanador(Entero puntaje1, Entero puntaje2) {
+Paso<> Playing::DefineGanador(Entero puntaje1, Entero puntaje2) {
   if (avisos_.partidaTerminada) avisos_.partidaTerminada(puntaje1, puntaje2);
   if (puntaje1 > puntaje2)
-    io_.MsgBox(IdMensaje::GanadorCpu, Botones::Aceptar, Icono::Exclamacion, IdMensaje::Final);
+    co_await Muestra(Caja(IdMensaje::GanadorCpu, Botones::Aceptar, Icono::Exclamacion, IdMensaje::Final));
   else if (puntaje1 < puntaje2)
-    io_.MsgBox({IdMensaje::Ganador, {naipe_->Nombrejugador()}}, Botones::Aceptar, Icono::Exclamacion,
-               IdMensaje::Final);
+    co_await Muestra(Caja(Mensaje(IdMensaje::Ganador, std::vector<std::string>(1, naipe_->Nombrejugador())),
+                          Botones::Aceptar, Icono::Exclamacion, IdMensaje::Final));
   else
-    io_.MsgBox(IdMensaje::Empate, Botones::Aceptar, Icono::Exclamacion);
-  if (io_.MsgBox(IdMensaje::JugarDeNuevo, Botones::SiNo, Icono::Pregunta, IdMensaje::FinDeJuego) ==
-      Respuesta::Si) {
-    ResetGame();
-    return;
+    co_await Muestra(Caja(IdMensaje::Empate, Botones::Aceptar, Icono::Exclamacion));
+  const Evento otra =
+      co_await Muestra(Caja(IdMensaje::JugarDeNuevo, Botones::SiNo, Icono::Pregunta, IdMensaje::FinDeJuego));
+  if (otra.respuesta == Respuesta::Si) {
+    co_await ResetGame();
+    co_return;
   }
-  Termina();
+  co_await Termina();
 }
 
 }  // namespace quelva

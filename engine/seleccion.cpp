@@ -13,24 +13,27 @@ int TopAlzada(Fila f) { return f == Fila::Mesa ? top::kMesaAlzada : top::kHumano
 
 }  // namespace
 
-void Playing::Verifica(Ranura carta, std::string_view tipo) {
+Paso<> Playing::Verifica(Ranura carta, std::string_view tipo) {
+  // Once the end of the program has been shown, input does nothing.
+  if (terminado_) co_return;
   tablero_.MostrarSumando(true);
   const ImagenCarta& img = tablero_.Img(carta);
   const int idx = img.Indice;
   const int numero = (idx >= 1 && idx <= classnaipe::kCantCartas) ? naipe_->Mazo_Numero(idx) : 0;
   const bool mueve = tipo == "m" || tipo == "p";
+  const bool propia = tipo == "p";
   int total = Suma();
 
   auto fin = [&] { tablero_.PonerSumando(total); };
 
   const int marca = img.Marca;
-  if (tipo == "p" && marca == 0) {
+  if (propia && marca == 0) {
     for (int i = 0; i < Tablero::kMano; ++i) {
       if (tablero_.Marca(Humano(i)) == 1) {
-        io_.MsgBox(IdMensaje::SoloUna, Botones::Aceptar, Icono::Exclamacion);
+        co_await Muestra(Caja(IdMensaje::SoloUna, Botones::Aceptar, Icono::Exclamacion));
         // The caption still shows the total from before the click.
         tablero_.PonerSumandoCaption(tablero_.SumandoLbl().Tag);
-        return;
+        co_return;
       }
     }
   } else if (marca == 1) {
@@ -38,7 +41,7 @@ void Playing::Verifica(Ranura carta, std::string_view tipo) {
     total -= numero;
     if (mueve) tablero_.PonerTop(carta, TopReposo(carta.fila));
     fin();
-    return;
+    co_return;
   }
 
   tablero_.PonerMarca(carta, 1);
@@ -47,7 +50,7 @@ void Playing::Verifica(Ranura carta, std::string_view tipo) {
   if (total <= 15) {
     tablero_.HabilitarLevantar(true);
     fin();
-    return;
+    co_return;
   }
 
   tablero_.PonerMarca(carta, 0);
@@ -56,7 +59,7 @@ void Playing::Verifica(Ranura carta, std::string_view tipo) {
     // The tag already holds the restored total; the caption keeps the old
     // one while the box is open.
     tablero_.PonerSumandoTag(std::to_string(total));
-    io_.MsgBox(IdMensaje::Mayor15, Botones::Aceptar, Icono::Informacion);
+    co_await Muestra(Caja(IdMensaje::Mayor15, Botones::Aceptar, Icono::Informacion));
     if (mueve) tablero_.PonerTop(carta, TopReposo(carta.fila));
   }
   fin();
@@ -80,9 +83,11 @@ int Playing::PosicionLibre(Fila mano) {
   return nueva;
 }
 
-void Playing::Juega(Ranura Source) {
+Paso<> Playing::Juega(Ranura Source) {
+  // Once the end of the program has been shown, input does nothing.
+  if (terminado_) co_return;
   const int i = PosicionLibre(Source.fila);
-  if (i < 0) return;
+  if (i < 0) co_return;
   AnotaTirada(Source);
   const Ranura destino = Mesa(i);
   tablero_.CopiarPicture(destino, tablero_.Picture(Source));
@@ -90,7 +95,7 @@ void Playing::Juega(Ranura Source) {
   tablero_.Mostrar(destino, true);
   tablero_.CopiarTag(destino, Source);
   AsignoANaipe(IndiceDe(destino), Duenio::LaMesa);
-  DecideTurno();
+  co_await DecideTurno();
 }
 
 }  // namespace quelva

@@ -174,27 +174,20 @@ void ProbarAbrir(const std::uint8_t* datos, std::size_t n) {
   const std::string ruta =
       UnirRuta(CarpetaPrograma(), "abrir-" + std::to_string(::getpid()) + "-" + std::to_string(cuenta++));
   Escribe(ruta, datos, n);
-  bool abierta = false;
-  try {
-    abierta = partida.CargarJuego(ruta);
-  } catch (const ProgramaTerminado&) {
-    Falla("abrir una partida termino el programa");
-  }
+  const bool abierta = partida.CargarJuego(ruta);
+  if (juego.Terminado()) Falla("abrir una partida termino el programa");
   ::unlink(ruta.c_str());
   if (!abierta) {
     if (Foto(juego) != antes) Falla("una partida rechazada cambio el juego");
     return;
   }
   Comprueba(juego, false);
-  try {
-    for (unsigned m = 0; m < 120; ++m) {
-      const auto previo = LineasPartida(juego);
-      MueveHumano(juego, m * 2654435761u + static_cast<unsigned>(n));
-      if (LineasPartida(juego) == previo) Falla("una movida que no cambio nada");
-      Comprueba(juego, true);
-    }
-  } catch (const ProgramaTerminado&) {
-    Falla("el juego termino durante la partida abierta");
+  for (unsigned m = 0; m < 120; ++m) {
+    const auto previo = LineasPartida(juego);
+    MueveHumano(juego, m * 2654435761u + static_cast<unsigned>(n));
+    if (juego.Terminado()) Falla("el juego termino durante la partida abierta");
+    if (LineasPartida(juego) == previo) Falla("una movida que no cambio nada");
+    Comprueba(juego, true);
   }
 }
 

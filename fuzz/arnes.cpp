@@ -142,11 +142,8 @@ void ProbarPartida(const std::uint8_t* datos, std::size_t n) {
   Juego& j = ElJuego();
   const std::string ruta = RutaEntrada("partida");
   Escribe(ruta, datos, n);
-  try {
-    j.partida.CargarJuego(ruta);
-  } catch (const ProgramaTerminado&) {
-    Falla("cargar una partida termino el programa");
-  }
+  j.partida.CargarJuego(ruta);
+  if (j.juego.Terminado()) Falla("cargar una partida termino el programa");
   ::unlink(ruta.c_str());
 }
 

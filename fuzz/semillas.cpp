@@ -39,7 +39,10 @@ void MueveHumano(Playing& j) {
     }
   }
   for (int i = 0; i < 3; ++i)
-    if (t.Visible(Humano(i))) return j.Juega(Humano(i));
+    if (t.Visible(Humano(i))) {
+      j.Juega(Humano(i));
+      return;
+    }
 }
 
 }  // namespace

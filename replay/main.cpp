@@ -114,6 +114,8 @@ int Ejecuta(std::istream& script, std::ostream& out, std::ostream& err) {
   int numero = 0;
   try {
     while (out.flush(), std::getline(script, linea)) {
+      // Nothing of the script runs once the game has ended the program.
+      if (p && p->juego.Terminado()) return 0;
       ++numero;
       std::istringstream in(linea);
       std::string cmd;
@@ -237,8 +239,6 @@ int Ejecuta(std::istream& script, std::ostream& out, std::ostream& err) {
         return 2;
       }
     }
-  } catch (const ProgramaTerminado&) {
-    return 0;
   } catch (const SinNumeros& e) {
     out.flush();
     err << "line " << numero << ": " << e.what() << '\n';

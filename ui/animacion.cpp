@@ -1,13 +1,10 @@
 #include "animacion.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace quelva::vista {
 
@@ -45,21 +42,17 @@ double Suave(double t) { return 1 - std::pow(1 - t, 3); }
 
 }  // namespace
 
-Animacion::Animacion(QWidget* fondo) : QObject(fondo), fondo_(fondo) {}
-
-void Animacion::Detiene() { detener_ = true; }
+Animacion::Animacion(QWidget* fondo) : QObject(fondo), fondo_(fondo), paso_(new QTimer(this)) {
+  paso_->setTimerType(Qt::PreciseTimer);
+  paso_->setInterval(6);
+  connect(paso_, &QTimer::timeout, this, &Animacion::Paso);
+}
 
 void Animacion::Vuela(std::vector<Vuelo> vuelos, int duracionMs) {
   if (vuelos.empty() || duracionMs <= 0 || !fondo_->isVisible() || enCurso_) return;
   enCurso_ = true;
-  detener_ = false;
-  struct EnVuelo {
-    Vuelo v;
-    std::unique_ptr<Fantasma> f;
-    bool estabaVisible = false;
-  };
-  std::vector<EnVuelo> en;
-  int fin = 0;
+  duracionMs_ = duracionMs;
+  fin_ = 0;
   for (Vuelo& v : vuelos) {
     EnVuelo e;
     e.estabaVisible = v.destino && v.destino->isVisible();
@@ -68,46 +61,62 @@ void Animacion::Vuela(std::vector<Vuelo> vuelos, int duracionMs) {
     e.f->setGeometry(v.desde);
     e.f->setVisible(v.retrasoMs == 0);
     e.f->raise();
-    fin = std::max(fin, v.retrasoMs + duracionMs);
+    fin_ = std::max(fin_, v.retrasoMs + duracionMs);
     e.v = std::move(v);
-    en.push_back(std::move(e));
+    en_.push_back(std::move(e));
   }
-
   // The board as the cards set off, painted now: what the first paint of a
   // board needs (reading its pictures) is done before anything moves.
   fondo_->repaint();
+  anterior_ = -1;
+  reloj_.start();
+  paso_->start();
+}
 
-  QEventLoop espera;
-  QTimer paso;
-  paso.setTimerType(Qt::PreciseTimer);
-  paso.setInterval(6);
-  QElapsedTimer reloj;
-  reloj.start();
-  qint64 anterior = -1;
-  connect(&paso, &QTimer::timeout, &espera, [&] {
-    const qint64 ahora = reloj.nsecsElapsed();
-    if (anterior >= 0 && alCuadro) alCuadro((ahora - anterior) / 1e6);
-    anterior = ahora;
-    const double ms = ahora / 1e6;
-    for (EnVuelo& e : en) {
-      const double t = std::clamp((ms - e.v.retrasoMs) / duracionMs, 0.0, 1.0);
-      if (ms < e.v.retrasoMs) continue;
-      e.f->setGeometry(Entre(e.v.desde, e.v.hasta, Suave(t)));
-      e.f->setVisible(t < 1.0);
-      if (t >= 1.0 && e.estabaVisible && e.v.destino) {
-        e.v.destino->show();
-        e.estabaVisible = false;
-      }
+void Animacion::Paso() {
+  const qint64 ahora = reloj_.nsecsElapsed();
+  if (anterior_ >= 0 && alCuadro) alCuadro((ahora - anterior_) / 1e6);
+  anterior_ = ahora;
+  const double ms = ahora / 1e6;
+  for (EnVuelo& e : en_) {
+    if (ms < e.v.retrasoMs) continue;
+    const double t = std::clamp((ms - e.v.retrasoMs) / duracionMs_, 0.0, 1.0);
+    e.f->setGeometry(Entre(e.v.desde, e.v.hasta, Suave(t)));
+    e.f->setVisible(t < 1.0);
+    if (t >= 1.0 && e.estabaVisible && e.v.destino) {
+      e.v.destino->show();
+      e.estabaVisible = false;
     }
-    if (ms >= fin || detener_) espera.quit();
-  });
-  paso.start();
-  espera.exec(QEventLoop::ExcludeUserInputEvents);
-  paso.stop();
-  for (EnVuelo& e : en)
+  }
+  if (ms >= fin_) Termina();
+}
+
+void Animacion::Termina() {
+  paso_->stop();
+  for (EnVuelo& e : en_)
     if (e.estabaVisible && e.v.destino) e.v.destino->show();
-  en.clear();
+  en_.clear();
   enCurso_ = false;
+  // What waited for the landing may set other cards off: it runs last.
+  std::vector<std::function<void()>> despues;
+  despues.swap(alTerminar_);
+  for (auto& f : despues) f();
+  emit terminada();
+}
+
+void Animacion::CuandoTermine(std::function<void()> f) {
+  if (!enCurso_) {
+    f();
+    return;
+  }
+  alTerminar_.push_back(std::move(f));
+}
+
+void Animacion::Detiene() {
+  if (!enCurso_) return;
+  // Nothing waits any more: the window is going.
+  alTerminar_.clear();
+  Termina();
 }
 
 }  // namespace quelva::vista

@@ -1,16 +1,19 @@
 // Cards that slide across the board: from the deck to a hand or the table,
-// from a hand to the table, from the table to a pile. While they move the
-// game waits, as it does during its pause: the board is painted and timers
-// run, and the player's clicks and keys wait until the cards have landed.
+// from a hand to the table, from the table to a pile. A timer moves them;
+// while they move the game's next box or pause, and the player's clicks and
+// keys, wait until the cards have landed (CuandoTermine).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QTimer;
 class QWidget;
 
 namespace quelva::vista {
@@ -29,21 +32,42 @@ class Animacion : public QObject {
     int retrasoMs = 0;        // when it sets off, after the first
   };
 
-  // Moves the cards, each in duracionMs, and returns once all have landed.
-  // Nothing moves with a duration of 0 or while the board is not in sight.
+  // Sets the cards off, each to move in duracionMs, and returns at once.
+  // Nothing moves with a duration of 0, while the board is not in sight or
+  // while other cards are still on their way.
   void Vuela(std::vector<Vuelo> vuelos, int duracionMs);
   bool EnCurso() const { return enCurso_; }
-  // Ends the flights under way at once (the window is being closed).
+  // Runs f once every card has landed: now when none is moving.
+  void CuandoTermine(std::function<void()> f);
+  // Lands the flights under way at once (the window is being closed).
   void Detiene();
 
   // Told with the time between two steps of the movement, in milliseconds,
   // so that the slowest frame can be measured.
   std::function<void(double ms)> alCuadro;
 
+ signals:
+  // Every card has landed.
+  void terminada();
+
  private:
+  struct EnVuelo {
+    Vuelo v;
+    std::unique_ptr<QWidget> f;
+    bool estabaVisible = false;
+  };
+  void Paso();
+  void Termina();
+
   QWidget* fondo_;
+  QTimer* paso_;
+  QElapsedTimer reloj_;
+  qint64 anterior_ = -1;
+  int duracionMs_ = 0;
+  int fin_ = 0;
+  std::vector<EnVuelo> en_;
+  std::vector<std::function<void()>> alTerminar_;
   bool enCurso_ = false;
-  bool detener_ = false;
 };
 
 }  // namespace quelva::vista

@@ -1,12 +1,37 @@
 #include "entradamotor.h"
 
-#include "interaccion.h"
-
 namespace quelva::vista {
 
 bool EntradaMotor::Llama(const std::function<void()>& f) {
-  if (profundidad_ > 0) return false;
-  bool terminado = false;
+  if (Dentro()) return false;
+  if (EnEspera() || !guardadas_.empty()) {
+    guardadas_.push_back(f);
+    return false;
+  }
+  const bool completo = Corre(f);
+  Sigue();
+  return completo;
+}
+
+void EntradaMotor::Responde(const std::function<void()>& f) {
+  respuestas_.push_back(f);
+  Sigue();
+}
+
+void EntradaMotor::Sigue() {
+  // An answer that came while a call was inside runs once it is out.
+  while (!Dentro()) {
+    std::deque<std::function<void()>>& cola =
+        !respuestas_.empty() ? respuestas_ : guardadas_;
+    if (cola.empty() || (&cola == &guardadas_ && EnEspera())) return;
+    const std::function<void()> f = std::move(cola.front());
+    cola.pop_front();
+    Corre(f);
+  }
+}
+
+bool EntradaMotor::Corre(const std::function<void()>& f) {
+  bool fin = false;
   bool completo = false;
   if (alEntrar) alEntrar();
   {
@@ -17,16 +42,18 @@ bool EntradaMotor::Llama(const std::function<void()>& f) {
     } nivel(profundidad_);
     try {
       f();
-      completo = true;
-    } catch (const ProgramaTerminado&) {
-      terminado = true;
+      fin = terminado && terminado();
+      completo = !fin;
     } catch (const std::exception& e) {
       if (alFallar) alFallar(e);
     }
-    if (alSalir && !terminado) alSalir();
+    if (alSalir && !fin) alSalir();
   }
   // Closing asks whether a call is under way, so it runs outside.
-  if (terminado && alTerminar) alTerminar();
+  if (fin) {
+    Olvida();
+    if (alTerminar) alTerminar();
+  }
   return completo;
 }
 

@@ -1,10 +1,14 @@
-// The one door through which window events enter the game. The game can run
-// long inside a call (the computer's reply, a new deal, the end of a hand),
-// so the door keeps a second event out while one is inside, and turns the
-// game's end (ProgramaTerminado) or an unexpected failure into an orderly
-// reaction instead of an exception loose in Qt's event loop.
+// The one door through which window events enter the game. A call runs
+// until the game rests or waits for the answer to an event (a box, the
+// pause, the search, cards on their way); the answer comes in through the
+// same door. Input that arrives while the game waits is kept, in order, and
+// delivered once it rests, as the player made it. The door keeps a second
+// call out while one is inside, and turns the game's end or an unexpected
+// failure into an orderly reaction instead of an exception loose in Qt's
+// event loop.
 #pragma once
 
+#include <deque>
 #include <exception>
 #include <functional>
 
@@ -14,18 +18,42 @@ class EntradaMotor {
  public:
   // The program ended inside a call: close what is left.
   std::function<void()> alTerminar;
+  // Asked after each call: whether the game has shown the end of the program.
+  std::function<bool()> terminado;
+  // Whether the game waits for an answer (or the board for its cards to
+  // land): input is kept until it no longer does.
+  std::function<bool()> enEspera;
   // A call failed unexpectedly; the game goes on from the board as it is.
   std::function<void(const std::exception&)> alFallar;
   // Told as a call enters the game and once it has left, whatever its end.
   std::function<void()> alEntrar;
   std::function<void()> alSalir;
 
-  // Runs f unless another call is under way. Returns whether f ran to its end.
+  // Runs f unless another call is under way (then it is refused). While the
+  // game waits, f is kept and runs once it rests. Returns whether f ran now
+  // to its end.
   bool Llama(const std::function<void()>& f);
-  bool Ocupada() const { return profundidad_ > 0; }
+  // Runs the answer to the event the game waits on, then what was kept.
+  void Responde(const std::function<void()>& f);
+  // Runs what was kept, if the game rests (the cards have landed).
+  void Sigue();
+  // Forgets what was kept (the window is closing).
+  void Olvida() {
+    guardadas_.clear();
+    respuestas_.clear();
+  }
+
+  // A call is inside, or the game waits.
+  bool Ocupada() const { return Dentro() || EnEspera(); }
+  bool Dentro() const { return profundidad_ > 0; }
+  bool EnEspera() const { return enEspera && enEspera(); }
 
  private:
+  bool Corre(const std::function<void()>& f);
+
   int profundidad_ = 0;
+  std::deque<std::function<void()>> guardadas_;
+  std::deque<std::function<void()>> respuestas_;
 };
 
 }  // namespace quelva::vista

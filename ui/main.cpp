@@ -79,10 +79,6 @@ int main(int argc, char* argv[]) {
   // the computer starts, its first move is made in here too.
   if (!ventana.entrada().Llama([&juego] { juego.Load(); }) && !ventana.isVisible()) return 0;
   const int r = app.exec();
-  try {
-    ventana.comandos().Despedida();
-  } catch (const quelva::ProgramaTerminado&) {
-    // Ended while saying goodbye: nothing is left to do.
-  }
+  ventana.comandos().Despedida();
   return r;
 }

@@ -15,6 +15,7 @@
 #include "aboutboxfrm.h"
 #include "accesible.h"
 #include "ajustes.h"
+#include "animacion.h"
 #include "aviso.h"
 #include "estado_juego.h"
 #include "jugadasvisibles.h"
@@ -121,6 +122,10 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   s.ayuda = [this] { AbreAyuda(this, RutaQt(UnirRuta(juego_.Carpeta(), "ayuda.html"))); };
 
   entrada_.alTerminar = [this] { close(); };
+  entrada_.terminado = [this] { return juego_.Terminado(); };
+  // Input waits while the game waits for an answer or cards are on their way.
+  entrada_.enEspera = [this] { return juego_.Pendiente() != nullptr || jugadas_->animacion().EnCurso(); };
+  connect(&jugadas_->animacion(), &Animacion::terminada, this, [this] { entrada_.Sigue(); });
   entrada_.alFallar = [this](const std::exception& e) {
     // What failed may name a file or quote one.
     QMessageBox caja(QMessageBox::Critical, QString::fromLatin1(kTituloAplicacion), QString(),
@@ -140,6 +145,11 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   };
   if (qtio_) {
     qtio_->PonerVentana(this);
+    // The game's answers come in through the door, as input does.
+    qtio_->responde = [this](std::function<void(Playing&)> r) {
+      entrada_.Responde([this, r = std::move(r)] { r(juego_); });
+    };
+    qtio_->cuandoQuieta = [this](std::function<void()> f) { jugadas_->animacion().CuandoTermine(std::move(f)); };
     qtio_->antesDeMostrar = [this] { jugadas_->seguimiento().Mira(); };
     qtio_->aviso = [this](const std::string& texto, Icono) { return MuestraAviso(texto); };
     qtio_->juntoAResultados = [this](QDialog& dlg, const Matriz& matriz) {
@@ -168,6 +178,8 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
 VentanaPlaying::~VentanaPlaying() {
   if (qtio_) {
     qtio_->PonerVentana(nullptr);
+    qtio_->responde = nullptr;
+    qtio_->cuandoQuieta = nullptr;
     qtio_->antesDeMostrar = nullptr;
     qtio_->aviso = nullptr;
     qtio_->juntoAResultados = nullptr;
@@ -300,18 +312,20 @@ void VentanaPlaying::PonerPista(std::vector<Ranura> r) {
 }
 
 void VentanaPlaying::Deshacer() {
-  if (!juego_.PuedeDeshacer()) return;
+  // Kept while the game waits, it asks again once the move is over.
+  if (!juego_.PuedeDeshacer() && !entrada_.Ocupada()) return;
   Ejecuta([this] { juego_.Deshacer(); });
 }
 
 void VentanaPlaying::Pista() {
-  std::optional<reglas::Jugada> j;
-  Ejecuta([this, &j] { j = juego_.Pista(); });
-  if (!j) return;
-  std::vector<Ranura> marcas{Humano(j->mano)};
-  for (int p = 0; p < juego_.tablero().CantMesa(); ++p)
-    if ((j->mesa >> p) & 1) marcas.push_back(Mesa(p));
-  PonerPista(std::move(marcas));
+  Ejecuta([this] {
+    const std::optional<reglas::Jugada> j = juego_.Pista();
+    if (!j) return;
+    std::vector<Ranura> marcas{Humano(j->mano)};
+    for (int p = 0; p < juego_.tablero().CantMesa(); ++p)
+      if ((j->mesa >> p) & 1) marcas.push_back(Mesa(p));
+    PonerPista(std::move(marcas));
+  });
 }
 
 void VentanaPlaying::Revisar() { RevisarSobre(this); }
@@ -334,7 +348,7 @@ void VentanaPlaying::Ejecuta(const std::function<void()>& f) {
   PonerPista({});
   entrada_.Llama(f);
   // The window was closed while the game was inside the call.
-  if (cierrePendiente_ && !entrada_.Ocupada()) {
+  if (cierrePendiente_ && !entrada_.Dentro()) {
     cierrePendiente_ = false;
     close();
   }
@@ -348,17 +362,24 @@ void VentanaPlaying::Tecla(int KeyAscii, int mayus) {
   });
 }
 
+// A click or a drop kept while the game waited is read against the board as
+// it is when it reaches the game.
 void VentanaPlaying::Clic(Ranura r) {
-  const Tablero& t = juego_.tablero();
-  if (r.fila == Fila::Cpu || !t.Visible(r) || !t.Enabled(r)) return;
-  const char* tipo = r.fila == Fila::Humano ? "p" : "m";
-  Ejecuta([this, r, tipo] { juego_.Verifica(r, tipo); });
+  if (r.fila == Fila::Cpu) return;
+  Ejecuta([this, r] {
+    const Tablero& t = juego_.tablero();
+    if (!t.Visible(r) || !t.Enabled(r)) return;
+    juego_.Verifica(r, r.fila == Fila::Humano ? "p" : "m");
+  });
 }
 
 void VentanaPlaying::Soltada(Ranura r) {
-  const Tablero& t = juego_.tablero();
-  if (r.fila != Fila::Humano || !t.Visible(r) || !t.Enabled(r)) return;
-  Ejecuta([this, r] { juego_.Juega(r); });
+  if (r.fila != Fila::Humano) return;
+  Ejecuta([this, r] {
+    const Tablero& t = juego_.tablero();
+    if (!t.Visible(r) || !t.Enabled(r)) return;
+    juego_.Juega(r);
+  });
 }
 
 void VentanaPlaying::Levantar() {
@@ -397,8 +418,9 @@ void VentanaPlaying::showEvent(QShowEvent* e) {
 }
 
 void VentanaPlaying::closeEvent(QCloseEvent* e) {
-  if (entrada_.Ocupada()) {
-    // Inside a move: let the game unwind first, then close for good.
+  if (entrada_.Dentro()) {
+    // Inside a command's own dialog: let the call end first, then close for
+    // good.
     cierrePendiente_ = true;
     if (qtio_) qtio_->PideCierre();
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
@@ -406,6 +428,13 @@ void VentanaPlaying::closeEvent(QCloseEvent* e) {
     return;
   }
   e->accept();
+  // A move left waiting when the window closed goes, with all it was inside:
+  // its search ends at once, its box closes unanswered, the cards land, and
+  // input kept for it is dropped.
+  if (qtio_) qtio_->PideCierre();
+  jugadas_->animacion().Detiene();
+  entrada_.Olvida();
+  juego_.Abandona();
   // Nothing of the game runs any more: boxes may be shown again (farewell).
   if (qtio_) qtio_->CierreConcluido();
   emit cerrada();

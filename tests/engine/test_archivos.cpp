@@ -79,7 +79,8 @@ TEST_F(Archivos, EveryHandReadsTheChangedCardIndex) {
 TEST_F(Archivos, ACardIndexGoneBeforeTheNextHandEndsTheProgram) {
   FinDeMano();
   ASSERT_EQ(::unlink(dir.Archivo("naipe.dat").c_str()), 0);
-  EXPECT_THROW(juego->DecideTurno(), ProgramaTerminado);
+  juego->DecideTurno();
+  EXPECT_TRUE(juego->Terminado());
   EXPECT_EQ(io.resultados.size(), 1u);  // the hand was counted first
   EXPECT_EQ(io.Textos(), (std::vector<std::string>{"El archivo naipes.dat esta dañado o no existe",
                                                    "Reinstale el programa"}));
@@ -92,7 +93,8 @@ TEST_F(Archivos, ACardIndexCutShortBeforeTheNextHandEndsTheProgram) {
   juego->DecideTurno();
   FinDeMano();
   dir.Escribe("naipe.dat", Indice('a').substr(0, 16 * 39));
-  EXPECT_THROW(juego->DecideTurno(), ProgramaTerminado);
+  juego->DecideTurno();
+  EXPECT_TRUE(juego->Terminado());
   EXPECT_EQ(io.Textos().size(), 2u);
   EXPECT_EQ(io.terminado, 1);
 }

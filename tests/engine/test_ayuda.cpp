@@ -66,8 +66,8 @@ TEST_F(Ayuda, DeshacerDevuelveElEstadoExacto) {
     Arranca(std::uniform_real_distribution<>(0, 1)(gen));
     std::string inicioMano = Foto(*juego, azar);
     int deshechos = 0;
-    try {
-      for (int n = 0; n < 200; ++n) {
+    {
+      for (int n = 0; n < 200 && !juego->Terminado(); ++n) {
         ASSERT_EQ(juego->quelva().Turno(), 1);
         const auto legales = Legales();
         ASSERT_FALSE(legales.empty());
@@ -95,7 +95,6 @@ TEST_F(Ayuda, DeshacerDevuelveElEstadoExacto) {
           EXPECT_EQ(Foto(*juego, azar), inicioMano);
         }
       }
-    } catch (const ProgramaTerminado&) {
     }
     EXPECT_GT(deshechos, 10);
     EXPECT_TRUE(juego->ConAyuda());

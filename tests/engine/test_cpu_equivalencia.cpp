@@ -251,12 +251,9 @@ void Posicion(Playing& p, unsigned semilla, int mesa = 0) {
 }
 
 void Mueve(Lado& l, bool pasoAPaso) {
-  try {
-    if (pasoAPaso) TurnoPcPasoAPaso(*l.juego);
-    else l.juego->TurnoPc();
-  } catch (const ProgramaTerminado&) {
-    l.termino = true;
-  }
+  if (pasoAPaso) TurnoPcPasoAPaso(*l.juego);
+  else l.juego->TurnoPc();
+  l.termino = l.juego->Terminado();
 }
 
 // Both searches left the same pause, board, boxes and end.

@@ -132,7 +132,8 @@ TEST_F(Inicio, ANewHandDealtByTheHumanShowsItsLabels) {
 TEST_F(Inicio, MissingCardIndexEndsTheProgramAfterTwoMessages) {
   CarpetaPrueba vacia(false);
   Playing j(vacia.ruta(), io, azar);
-  EXPECT_THROW(j.Load(), ProgramaTerminado);
+  j.Load();
+  EXPECT_TRUE(j.Terminado());
   ASSERT_EQ(io.cajas.size(), 2u);
   EXPECT_EQ(io.cajas[0].texto, "El archivo naipes.dat esta dañado o no existe");
   EXPECT_EQ(io.cajas[0].titulo, "Error grave");

@@ -122,7 +122,7 @@ void JuegaPartida(int numero, unsigned estilo, Jugada& j) {
   azar.juego = &juego;
   std::mt19937 gen(estilo);
   reloj.PideNumero(numero);
-  try {
+  {
     juego.Load();
     const Tablero& t = juego.tablero();
     auto toma = [&](const TomaHumana& tm) {
@@ -131,7 +131,7 @@ void JuegaPartida(int numero, unsigned estilo, Jugada& j) {
       j.movidas.push_back(100 + tm.mano);
       juego.Levanta("player2");
     };
-    for (int n = 0; n < 100000; ++n) {
+    for (int n = 0; n < 100000 && !juego.Terminado(); ++n) {
       const auto posibles = TomasDelHumano(juego);
       if (!posibles.empty() && gen() % 2 == 0) {
         toma(posibles[gen() % posibles.size()]);
@@ -148,8 +148,7 @@ void JuegaPartida(int numero, unsigned estilo, Jugada& j) {
       // A crowded table refuses a drop while a take exists.
       if (io.pausas.size() == pausas) toma(posibles.at(0));
     }
-    ADD_FAILURE() << "the match never ended";
-  } catch (const ProgramaTerminado&) {
+    if (!juego.Terminado()) ADD_FAILURE() << "the match never ended";
   }
   azar.Cierra();
   j.laMano = azar.laMano;
@@ -223,17 +222,15 @@ TEST(AvisosDePartida, TellTheStartEachHandsCountAndTheEnd) {
                        cajasAlTerminar = io.cajas.size();
                      }});
   azar.numeros.push_back(0.1);
-  try {
-    juego.Load();
-    const Tablero& t = juego.tablero();
-    for (int n = 0; n < 100000; ++n) {
-      int i = 0;
-      while (i < 3 && !t.Visible(Humano(i))) ++i;
-      ASSERT_LT(i, 3);
-      juego.Juega(Humano(i));
-    }
-  } catch (const ProgramaTerminado&) {
+  juego.Load();
+  const Tablero& t = juego.tablero();
+  for (int n = 0; n < 100000 && !juego.Terminado(); ++n) {
+    int i = 0;
+    while (i < 3 && !t.Visible(Humano(i))) ++i;
+    ASSERT_LT(i, 3);
+    juego.Juega(Humano(i));
   }
+  EXPECT_TRUE(juego.Terminado());
   EXPECT_EQ(nuevas, 1);
   EXPECT_EQ(contadas, io.resultados);
   EXPECT_GE(contadas.size(), 2u);

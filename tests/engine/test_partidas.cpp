@@ -80,9 +80,9 @@ class Partidas : public JuegoPrueba {
       esperado = {cpu + m[4][0], hum + m[4][1]};
     };
 
-    try {
+    {
       Arranca(std::uniform_real_distribution<>(0, 1)(gen));
-      for (int jugada = 0; jugada < 100000; ++jugada) {
+      for (int jugada = 0; jugada < 100000 && !juego->Terminado(); ++jugada) {
         verificaPuntos();
         CompruebaTablero(*juego);
         if (::testing::Test::HasFatalFailure()) return;
@@ -114,8 +114,7 @@ class Partidas : public JuegoPrueba {
           }
         }
       }
-      FAIL() << "the match never ended";
-    } catch (const ProgramaTerminado&) {
+      if (!juego->Terminado()) FAIL() << "the match never ended";
     }
     EXPECT_EQ(io.terminado, 1);
     EXPECT_EQ(finales, partidas);

@@ -124,7 +124,8 @@ TEST_F(Puntos, EndOfMatch) {
   };
   for (const auto& c : casos) {
     FinDeMano(Reparto22(), c.q1, c.q2, c.p1, c.p2);
-    EXPECT_THROW(juego->DecideTurno(), ProgramaTerminado) << c.nombre;
+    juego->DecideTurno();
+    EXPECT_TRUE(juego->Terminado()) << c.nombre;
     ASSERT_EQ(io.cajas.size(), 2u) << c.nombre;
     EXPECT_EQ(io.cajas[0].texto, c.texto) << c.nombre;
     EXPECT_EQ(io.cajas[0].titulo, c.titulo) << c.nombre;

@@ -107,10 +107,10 @@ class ClasicoYJuego : public JuegoPrueba {
       ++pausas;
     };
     io.respuestas.push_back(Respuesta::No);
-    try {
+    {
       Arranca(std::uniform_real_distribution<>(0, 1)(gen));
       const bool amontona = semilla % 2 == 0;
-      for (int n = 0; n < 100000; ++n) {
+      for (int n = 0; n < 100000 && !juego->Terminado(); ++n) {
         const Estado e = EstadoDe(*juego);
         const auto legales = JugadasLegales(e, Lado::Humano);
         ASSERT_FALSE(legales.empty());
@@ -125,8 +125,7 @@ class ClasicoYJuego : public JuegoPrueba {
           juego->Juega(Humano(j.mano));
         }
       }
-      FAIL() << "the match never ended";
-    } catch (const ProgramaTerminado&) {
+      if (!juego->Terminado()) FAIL() << "the match never ended";
     }
   }
 

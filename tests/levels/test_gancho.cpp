@@ -37,9 +37,9 @@ class Gancho : public JuegoPrueba {
     std::mt19937 gen(semilla);
     azar = AzarGuion(semilla);
     io.respuestas.push_back(Respuesta::No);
-    try {
+    {
       Arranca(std::uniform_real_distribution<>(0, 1)(gen));
-      for (int n = 0; n < 100000; ++n) {
+      for (int n = 0; n < 100000 && !juego->Terminado(); ++n) {
         const Estado e = EstadoDe(*juego);
         alTurno(e);
         const auto legales = JugadasLegales(e, Lado::Humano);
@@ -54,8 +54,7 @@ class Gancho : public JuegoPrueba {
           juego->Juega(Humano(j.mano));
         }
       }
-      FAIL() << "the match never ended";
-    } catch (const ProgramaTerminado&) {
+      if (!juego->Terminado()) FAIL() << "the match never ended";
     }
   }
 };

@@ -129,8 +129,8 @@ TEST_F(PartidaAbrirTest, EverySaveOfGeneratedMatchesOpens) {
     azar = AzarGuion(semilla);
     io = Guion();
     juego().ResetGame();
-    try {
-      for (int movida = 0; movida < 2000; ++movida) {
+    {
+      for (int movida = 0; movida < 2000 && !juego().Terminado(); ++movida) {
         ASSERT_TRUE(partida->GuardaJuego(ruta));
         ++guardadas;
         const Tablero& t = juego().tablero();
@@ -146,8 +146,7 @@ TEST_F(PartidaAbrirTest, EverySaveOfGeneratedMatchesOpens) {
         MueveHumano(juego(), gen);
         if (HasFatalFailure()) return;
       }
-      FAIL() << "the match never ended";
-    } catch (const ProgramaTerminado&) {
+      if (!juego().Terminado()) FAIL() << "the match never ended";
     }
   }
   EXPECT_GT(guardadas, 100);

@@ -260,12 +260,9 @@ TEST_F(PartidaTest, GameGoesOnAfterALoadThatFailedHalfWay) {
   l.resize(100);
   EscribeLineas(ruta, l);
   EXPECT_FALSE(partida->CargarJuego(ruta));
-  try {
-    juego().EmprolijaDesktop();
-    juego().DecideTurno();
-  } catch (const ProgramaTerminado&) {
-    // The match may end there and the scripted player declines another.
-  }
+  // The match may end there and the scripted player declines another.
+  juego().EmprolijaDesktop();
+  juego().DecideTurno();
   EXPECT_TRUE(partida->GuardaJuego(ruta));
 }
 

@@ -80,9 +80,9 @@ class ReglasYJuego : public JuegoPrueba {
       ++manos;
     };
     io.respuestas.push_back(Respuesta::No);
-    try {
+    {
       Arranca(std::uniform_real_distribution<>(0, 1)(gen));
-      for (int n = 0; n < 100000; ++n) {
+      for (int n = 0; n < 100000 && !juego->Terminado(); ++n) {
         const Estado e = EstadoDe(*juego);
         if (esperado) {
           SCOPED_TRACE("the computer's move");
@@ -117,8 +117,7 @@ class ReglasYJuego : public JuegoPrueba {
           juego->Juega(Humano(j.mano));
         }
       }
-      FAIL() << "the match never ended";
-    } catch (const ProgramaTerminado&) {
+      if (!juego->Terminado()) FAIL() << "the match never ended";
     }
   }
 

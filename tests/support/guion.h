@@ -1,6 +1,6 @@
 // A scripted stand-in for the player's side of the game: it records every
-// box, pause and results dialog, answers questions from a queue, and turns
-// the end of the program into an exception the test can catch.
+// box, pause and results dialog, answers questions from a queue, and counts
+// the ends of the program (the game itself then reports Terminado).
 #pragma once
 
 #include <deque>

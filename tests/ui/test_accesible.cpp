@@ -166,6 +166,14 @@ TEST(Animacion, CardsLandWhereTheyGoAndLeaveNothingBehind) {
   a.Vuela({{cara, QRect(10, 10, 60, 90), destino->geometry(), destino, 0},
            {cara, QRect(10, 10, 60, 90), QRect(500, 10, 30, 45), nullptr, 20}},
           40);
+  // The cards set off and the call is back; what waits for them runs once
+  // they have landed.
+  EXPECT_TRUE(a.EnCurso());
+  bool trasAterrizar = false;
+  a.CuandoTermine([&] { trasAterrizar = !a.EnCurso() && destino->isVisible(); });
+  EXPECT_FALSE(trasAterrizar);
+  QTRY_VERIFY(!a.EnCurso());
+  EXPECT_TRUE(trasAterrizar);
   EXPECT_GT(pasos, 0);
   EXPECT_TRUE(ocultoAlSalir);
   EXPECT_TRUE(destino->isVisible());
@@ -193,6 +201,8 @@ TEST_F(Accesible, WithMovementTheGameStillEndsWhereItWould) {
   int pasos = 0;
   ventana->jugadas()->animacion().alCuadro = [&](double) { ++pasos; };
   ventana->Soltada(Humano(1));
+  // Input waits for the cards in flight; the game goes on once they land.
+  QTRY_VERIFY(!ventana->entrada().Ocupada());
   EXPECT_GT(pasos, 0);
   EXPECT_TRUE(T().Visible(Mesa(1)));
   EXPECT_TRUE(Carta(Mesa(1))->isVisible());

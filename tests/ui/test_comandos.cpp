@@ -203,7 +203,8 @@ TEST_F(Ordenes, NuevoDeLaBarraConSi) {
 
 TEST_F(Ordenes, SalirDeLaBarraGuardaYTerminaSinDespedida) {
   io.respuestas = {Respuesta::Si};
-  EXPECT_THROW(cmd.BotonBarra("Salir"), ProgramaTerminado);
+  cmd.BotonBarra("Salir");
+  EXPECT_TRUE(juego.Terminado());
   EXPECT_EQ(propiedadesGuardadas, 1);
   EXPECT_EQ(io.terminado, 1);
   EXPECT_EQ(io.cajas.size(), 1u);
@@ -400,6 +401,8 @@ TEST(DialogoArchivo, FiltroExtensionYMemoria) {
 TEST(EntradaMotor, UnaLlamadaALaVezYFinesOrdenados) {
   vista::EntradaMotor e;
   int terminados = 0;
+  bool fin = false;
+  e.terminado = [&] { return fin; };
   std::string fallo;
   e.alTerminar = [&] {
     EXPECT_FALSE(e.Ocupada());
@@ -412,8 +415,9 @@ TEST(EntradaMotor, UnaLlamadaALaVezYFinesOrdenados) {
     interior = e.Llama([] {});
   }));
   EXPECT_FALSE(interior);  // refused while the first was inside
-  EXPECT_FALSE(e.Llama([] { throw ProgramaTerminado{}; }));
+  EXPECT_FALSE(e.Llama([&] { fin = true; }));
   EXPECT_EQ(terminados, 1);
+  fin = false;
   EXPECT_FALSE(e.Llama([] { throw std::runtime_error("roto"); }));
   EXPECT_EQ(fallo, "roto");
   EXPECT_EQ(terminados, 1);

@@ -127,15 +127,40 @@ TEST(QtInteraccion, TerminarUsaElFinDado) {
   EXPECT_EQ(fines, 1);
 }
 
-TEST(QtInteraccion, AlCerrarLaPausaTerminaYLoQueSigueDesenrolla) {
+TEST(QtInteraccion, AlCerrarNadaMasSeResponde) {
   QtInteraccion io;
-  QTimer::singleShot(50, [&] { io.PideCierre(); });
-  QElapsedTimer reloj;
-  reloj.start();
-  EXPECT_THROW(io.Pausa(5000), ProgramaTerminado);
-  EXPECT_LT(reloj.elapsed(), 2000);
-  EXPECT_THROW(io.MsgBox("x", quelva::Botones::Aceptar, Icono::Ninguno, ""), ProgramaTerminado);
-  EXPECT_THROW(io.InputBox("x", "", ""), ProgramaTerminado);
+  int respuestas = 0;
+  io.responde = [&](std::function<void(Playing&)>) { ++respuestas; };
+  Evento pausa;
+  pausa.tipo = Evento::Tipo::Pausa;
+  pausa.ms = 100;
+  EXPECT_FALSE(io.Atiende(pausa));  // its timer answers later
+  EXPECT_EQ(respuestas, 0);
+  QTRY_COMPARE(respuestas, 1);
+  // The pause under way when the window closes is never answered.
+  EXPECT_FALSE(io.Atiende(pausa));
+  io.PideCierre();
+  QTest::qWait(300);
+  EXPECT_EQ(respuestas, 1);
+  // Nothing more is shown: a box or the input box would be a modal widget,
+  // closed here so that the test ends either way.
+  bool mostrado = false;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      mostrado = true;
+      w->close();
+    }
+  });
+  vigia.start(10);
+  Evento caja;
+  caja.texto = "x";
+  EXPECT_FALSE(io.Atiende(caja));
+  EXPECT_EQ(io.MsgBox("x", quelva::Botones::SiNo, Icono::Ninguno, ""), Respuesta::No);
+  EXPECT_EQ(io.InputBox("x", "", ""), "");
+  QTest::qWait(50);
+  EXPECT_FALSE(mostrado);
+  EXPECT_EQ(respuestas, 1);
 }
 
 // The window closed from its frame while the game waits in a message box:
@@ -156,10 +181,12 @@ TEST(VentanaConDialogos, CerrarConUnCuadroAbierto) {
     ventana.close();
   });
   ventana.Levantar();  // nothing selected: the game tells so in a box
+  // The box opened after the call came back; closing let go of the game.
+  QTRY_COMPARE(cerrada.count(), 1);
   EXPECT_EQ(texto, "Para Levantar debes sumar 15");
   EXPECT_FALSE(ventana.isVisible());
-  EXPECT_EQ(cerrada.count(), 1);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(juego.Pendiente(), nullptr);
+  QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
   AlAbrirseModal([](QWidget* w) { w->close(); });
   EXPECT_NO_THROW(ventana.comandos().Despedida());
 }

@@ -1,5 +1,6 @@
 // The computer's level in the window: kept in the player's settings, handed
 // to the game, searched off the window's thread, and explained on request.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -233,6 +234,8 @@ class Busqueda : public ::testing::Test {
     niveles::ParametrosExperto largo;
     largo.muestras = 1'000'000'000;  // ends only when asked to
     juego.PonerNivel(std::make_unique<niveles::Experto>(5, largo));
+    // Answers reach the game as the window's door hands them on.
+    qtio.responde = [this](std::function<void(Playing&)> r) { r(juego); };
   }
   int Visibles(Fila f, int n) {
     int v = 0;
@@ -247,23 +250,54 @@ class Busqueda : public ::testing::Test {
   Playing juego;
 };
 
+// A level that decides only once the window's own timers have run, and
+// notes the thread it decided on.
+class NivelAtento : public niveles::Nivel {
+ public:
+  explicit NivelAtento(std::atomic<bool>& atendida) : atendida_(atendida) {}
+  Nombre nombre() const override { return Nombre::Intermedio; }
+  niveles::Decision Decide(const reglas::Vista&, std::stop_token parar) override {
+    hilo = std::this_thread::get_id();
+    while (!atendida_ && !parar.stop_requested()) std::this_thread::yield();
+    return niveles::Decision{reglas::Tira(1), {}};
+  }
+  std::thread::id hilo;
+
+ private:
+  std::atomic<bool>& atendida_;
+};
+
 TEST_F(Busqueda, FueraDelHiloDeLaVentanaQueSigueAtendiendo) {
   std::atomic<bool> atendida{false};
-  std::thread::id hilo;
+  auto nivel = std::make_unique<NivelAtento>(atendida);
+  NivelAtento* visto = nivel.get();
+  juego.PonerNivel(std::move(nivel));
   QTimer::singleShot(20, [&] { atendida = true; });
-  const niveles::Decision d = qtio.Decide([&](std::stop_token parar) {
-    hilo = std::this_thread::get_id();
-    while (!atendida && !parar.stop_requested()) std::this_thread::yield();
-    return niveles::Decision{reglas::Tira(2), {}};
-  });
+  juego.TurnoPc();
+  // Back at once: the game waits for the search, which waits for the timer.
+  ASSERT_NE(juego.Pendiente(), nullptr);
+  EXPECT_EQ(juego.Pendiente()->tipo, Evento::Tipo::Busqueda);
+  QTRY_VERIFY_WITH_TIMEOUT(juego.Pendiente() == nullptr, 5000);
   EXPECT_TRUE(atendida);
-  EXPECT_NE(hilo, std::this_thread::get_id());
-  EXPECT_EQ(d.jugada, reglas::Tira(2));
+  EXPECT_NE(visto->hilo, std::this_thread::get_id());
+  // The decision was played: the card of slot 1 went to the table.
+  EXPECT_EQ(Visibles(Fila::Cpu, 3), 1);
+  EXPECT_EQ(Visibles(Fila::Mesa, juego.tablero().CantMesa()), 2);
 }
 
 TEST_F(Busqueda, ElCierreLaTerminaYLaPartidaQuedaEntera) {
   QTimer::singleShot(50, [&] { qtio.PideCierre(); });
-  EXPECT_THROW(juego.TurnoPc(), ProgramaTerminado);
+  QElapsedTimer reloj;
+  reloj.start();
+  juego.TurnoPc();
+  // The game waits for the search; closing ends it at once, and its
+  // decision never reaches the game, which is left to be let go of.
+  QTest::qWait(300);
+  EXPECT_LT(reloj.elapsed(), 2000);
+  ASSERT_NE(juego.Pendiente(), nullptr);
+  EXPECT_EQ(juego.Pendiente()->tipo, Evento::Tipo::Busqueda);
+  juego.Abandona();
+  EXPECT_EQ(juego.Pendiente(), nullptr);
   // Nothing of the move was made.
   EXPECT_EQ(Visibles(Fila::Cpu, 3), 2);
   EXPECT_EQ(Visibles(Fila::Mesa, juego.tablero().CantMesa()), 1);
@@ -275,6 +309,7 @@ TEST_F(Busqueda, DetenidaJuegaLaJugadaQueTiene) {
   // As a new match would ask while the computer thinks.
   QTimer::singleShot(50, [&] { qtio.DetenBusqueda(); });
   juego.TurnoPc();
+  QTRY_VERIFY_WITH_TIMEOUT(juego.Pendiente() == nullptr, 5000);
   EXPECT_EQ(Visibles(Fila::Cpu, 3), 1);
   EXPECT_EQ(Visibles(Fila::Mesa, juego.tablero().CantMesa()), 2);
   ASSERT_TRUE(juego.UltimaJugadaPc().has_value());

@@ -67,20 +67,17 @@ class Numerada : public ::testing::Test {
   // end of the match.
   void JuegaHastaElFinal() {
     const Tablero& t = juego.tablero();
-    try {
-      for (int n = 0; n < 100000; ++n) {
-        int i = 0;
-        while (i < 3 && !t.Visible(Humano(i))) ++i;
-        ASSERT_LT(i, 3);
-        const auto pausas = io.pausas.size();
-        juego.Juega(Humano(i));
-        if (io.pausas.size() != pausas) continue;
-        // A crowded table: some hand card takes something; take it.
-        ASSERT_TRUE(TomaAlgo());
-      }
-      FAIL() << "the match never ended";
-    } catch (const ProgramaTerminado&) {
+    for (int n = 0; n < 100000 && !juego.Terminado(); ++n) {
+      int i = 0;
+      while (i < 3 && !t.Visible(Humano(i))) ++i;
+      ASSERT_LT(i, 3);
+      const auto pausas = io.pausas.size();
+      juego.Juega(Humano(i));
+      if (io.pausas.size() != pausas) continue;
+      // A crowded table: some hand card takes something; take it.
+      ASSERT_TRUE(TomaAlgo());
     }
+    if (!juego.Terminado()) FAIL() << "the match never ended";
   }
   bool TomaAlgo() {
     const Tablero& t = juego.tablero();
