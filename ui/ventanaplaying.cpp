@@ -125,7 +125,12 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   entrada_.terminado = [this] { return juego_.Terminado(); };
   // Input waits while the game waits for an answer or cards are on their way.
   entrada_.enEspera = [this] { return juego_.Pendiente() != nullptr || jugadas_->animacion().EnCurso(); };
-  connect(&jugadas_->animacion(), &Animacion::terminada, this, [this] { entrada_.Sigue(); });
+  // Cards that land free the game: kept input runs, and the commands that
+  // waited for the game to rest are offered again.
+  connect(&jugadas_->animacion(), &Animacion::terminada, this, [this] {
+    entrada_.Sigue();
+    ActualizaJugada();
+  });
   entrada_.alFallar = [this](const std::exception& e) {
     // What failed may name a file or quote one.
     QMessageBox caja(QMessageBox::Critical, QString::fromLatin1(kTituloAplicacion), QString(),

@@ -208,6 +208,9 @@ TEST_F(Accesible, WithMovementTheGameStillEndsWhereItWould) {
   EXPECT_TRUE(Carta(Mesa(1))->isVisible());
   EXPECT_TRUE(Carta(Mesa(2))->isVisible());  // the computer's drop, landed
   EXPECT_TRUE(ventana->fondo()->findChildren<QWidget*>("CartaEnVuelo").isEmpty());
+  // The player's turn again, the cards landed: the hint is offered at once.
+  ASSERT_EQ(juego->quelva().Turno(), 1);
+  EXPECT_TRUE(ventana->Menu("pistamnu")->isEnabled());
   ventana->PonerAjustes(nullptr);
 }
 
