@@ -1,6 +1,5 @@
 #include "revision.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 
