@@ -109,7 +109,7 @@ class Inspector : public Vigia {
     int enMano = 0;
     auto mira = [&](const ImagenCarta& c, const char* duenio) {
       if (!c.Visible) return;
-      const int k = std::atoi(c.Tag.c_str());
+      const int k = c.Indice;
       if (k < 1 || k > 40) return Viola("a slot shows no card");
       if (visto[k]) Viola("a card shown twice");
       visto[k] = true;

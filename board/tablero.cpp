@@ -1,11 +1,11 @@
 #include "tablero.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
 
-#include "val.h"
 
 namespace quelva {
 
@@ -77,17 +77,15 @@ bool Pone(std::string& campo, std::string_view a, std::string_view b, std::strin
 
 ImagenCarta Tablero::NuevaMesa() {
   ImagenCarta m;
-  m.Tag.Asigna("1");
   m.Indice = 1;
   m.Top = top::kMesaReposo;
   return m;
 }
 
 Tablero::Tablero() {
-  for (auto& c : cpu_) { c.Tag.Asigna("3"); c.Indice = 3; c.Top = top::kCpu; }
-  for (auto& c : humano_) { c.Tag.Asigna("3"); c.Indice = 3; c.Top = top::kHumanoReposo; }
-  mesa_.assign(kMesaBase, NuevaMesa());
-  sumando_.Visible = true;
+  for (auto& c : j_.cpu) { c.Indice = 3; c.Top = top::kCpu; }
+  for (auto& c : j_.humano) { c.Indice = 3; c.Top = top::kHumanoReposo; }
+  j_.mesa.fill(NuevaMesa());
 }
 
 void Tablero::Reinicia() {
@@ -97,90 +95,90 @@ void Tablero::Reinicia() {
   avisa(Elemento::Todo, {});
 }
 
-void Tablero::Restaura(const Tablero& otro) {
-  ObservadorTablero* obs = obs_;
-  *this = otro;
-  obs_ = obs;
+void Tablero::Restaura(const Jugada& guardada) {
+  j_ = guardada;
   avisa(Elemento::Todo, {});
 }
 
 void Tablero::AseguraMesa(int pos) {
   if (pos >= kMesaMax) throw std::out_of_range("posicion de mesa");
   if (pos < CantMesa()) return;
-  mesa_.resize(static_cast<std::size_t>(pos) + 1, NuevaMesa());
+  // Positions beyond the count hold what they held before it shrank.
+  for (int j = CantMesa(); j <= pos; ++j) j_.mesa[static_cast<std::size_t>(j)] = NuevaMesa();
+  j_.cantMesa = pos + 1;
   avisa(Elemento::MesaCrece, Mesa(pos));
 }
 
 void Tablero::RecortaMesa() {
-  auto n = mesa_.size();
-  while (n > kMesaBase && !mesa_[n - 1].Visible) --n;
-  if (n == mesa_.size()) return;
+  int n = j_.cantMesa;
+  while (n > kMesaBase && !j_.mesa[static_cast<std::size_t>(n) - 1].Visible) --n;
+  if (n == j_.cantMesa) return;
   // A hidden position may still stand raised or marked; its bit goes with it.
-  fueraMesa_ &= (std::uint64_t{1} << n) - 1;
-  mesa_.resize(n);
-  avisa(Elemento::MesaCrece, Mesa(static_cast<int>(n) - 1));
+  j_.fueraMesa &= (std::uint64_t{1} << n) - 1;
+  j_.cantMesa = n;
+  avisa(Elemento::MesaCrece, Mesa(n - 1));
 }
 
-void Tablero::PonerTag(Ranura r, std::string t) {
+const std::string& Tablero::DibujoDe(const ImagenCarta& c) const {
+  static const std::string kNinguno;
+  if (c.Dibujo == ImagenCarta::kSinDibujo || !j_.dibujos) return kNinguno;
+  return (*j_.dibujos)[static_cast<std::size_t>(c.Dibujo)];
+}
+
+int Tablero::Dibujo(const std::string& p) {
+  const auto* lista = j_.dibujos.get();
+  if (lista)
+    for (std::size_t k = 0; k < lista->size(); ++k)
+      if (MismaRuta((*lista)[k], p)) return static_cast<int>(k);
+  // Copies kept for undo still name the pictures they knew: the list only
+  // grows, and a shared one is copied before it does.
+  auto nueva = lista ? std::make_shared<std::vector<std::string>>(*lista)
+                     : std::make_shared<std::vector<std::string>>();
+  nueva->push_back(p);
+  j_.dibujos = std::move(nueva);
+  return static_cast<int>(j_.dibujos->size()) - 1;
+}
+
+void Tablero::PonerPicture(Ranura r, const std::string& p) {
   ImagenCarta& c = img(r);
-  if (!c.Tag.Asigna(t)) return;
-  c.Indice = ValEntero(c.Tag);
+  // An empty path is never among the pictures: only a slot without one
+  // shows it.
+  if (MismaRuta(DibujoDe(c), p)) return;
+  c.Dibujo = p.empty() ? ImagenCarta::kSinDibujo : Dibujo(p);
   avisa(Elemento::Carta, r);
 }
 
-void Tablero::PonerIndice(Ranura r, int k) {
-  ImagenCarta& c = img(r);
-  if (!c.Tag.AsignaNumero(k)) return;
-  c.Indice = k;
-  avisa(Elemento::Carta, r);
-}
-
-void Tablero::CopiarTag(Ranura destino, Ranura origen) {
+void Tablero::CopiarCarta(Ranura destino, Ranura origen) {
   const ImagenCarta& o = img(origen);
   ImagenCarta& d = img(destino);
-  if (&o == &d || !d.Tag.Asigna(o.Tag)) return;
+  if (o.Indice == d.Indice && o.Dibujo == d.Dibujo) return;
   d.Indice = o.Indice;
+  d.Dibujo = o.Dibujo;
   avisa(Elemento::Carta, destino);
-}
-
-void Tablero::CopiarPicture(Ranura r, const std::string& p) {
-  std::string& campo = img(r).Picture;
-  if (MismaRuta(campo, p)) return;
-  campo = p;
-  avisa(Elemento::Carta, r);
-}
-
-void Tablero::PonerPicture(Ranura r, std::string p) {
-  cambia(img(r).Picture, std::move(p), Elemento::Carta, r);
 }
 
 void Tablero::PonerReversoPicture(int i, std::string p) {
   cambia(reversoPicture_.at(static_cast<std::size_t>(i)), std::move(p), Elemento::Reverso, Cpu(i));
 }
 
-void Tablero::PonerSumando(std::string caption, std::string tag) {
-  sumando_.Tag = std::move(tag);
-  cambia(sumando_.Caption, std::move(caption), Elemento::Sumando, {});
-}
-
 void Tablero::PonerSumando(int total) {
+  PonerSumandoTotal(total);
   char buf[12];
-  const std::string_view texto(buf, EscribeEntero(buf, total));
-  PoneCorto(sumando_.Tag, texto);
-  if (PoneCorto(sumando_.Caption, texto)) avisa(Elemento::Sumando, {});
+  const std::string_view texto(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, total).ptr - buf));
+  if (PoneCorto(j_.sumando.Caption, texto)) avisa(Elemento::Sumando, {});
 }
 
 void Tablero::VaciaSumando() {
-  PoneCorto(sumando_.Tag, "0");
-  if (PoneCorto(sumando_.Caption, {})) avisa(Elemento::Sumando, {});
+  PonerSumandoTotal(0);
+  if (PoneCorto(j_.sumando.Caption, {})) avisa(Elemento::Sumando, {});
 }
 
 void Tablero::PonerSumandoCaption(std::string caption) {
-  cambia(sumando_.Caption, std::move(caption), Elemento::Sumando, {});
+  cambia(j_.sumando.Caption, std::move(caption), Elemento::Sumando, {});
 }
 
 void Tablero::PonerCartel(std::string_view a, std::string_view b, std::string_view c) {
-  if (Pone(cartel_, a, b, c)) avisa(Elemento::Cartel, {});
+  if (Pone(j_.cartel, a, b, c)) avisa(Elemento::Cartel, {});
 }
 
 void Tablero::PonerNombres(const std::string& n) {

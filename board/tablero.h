@@ -1,16 +1,19 @@
-// The board as the game sees it: card slots with their pictures, tags,
-// marks and positions, the labels, the take button and the window settings.
-// It holds state only; the engine changes it and a view, if any, is told
-// which element changed so it can repaint just that one.
+// The board as the game sees it: card slots with their cards, pictures,
+// marks and positions, the labels, the take button and the player's display
+// settings. It holds state only; the engine changes it and a view, if any,
+// is told which element changed so it can repaint just that one.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "texto_tag.h"
+#include "ajustes_pantalla.h"
 
 namespace quelva {
 
@@ -37,12 +40,8 @@ inline constexpr int kHumanoAlzada = 6000;
 inline constexpr int kCpu = 360;
 }  // namespace top
 
-// A colour: 0x00BBGGRR, or 0x80000000 + n for colour n of the desktop scheme.
-using Color = std::int32_t;
-inline constexpr Color kColorSistema15 = static_cast<Color>(0x8000000F);
-
 enum class Elemento : std::uint8_t {
-  Carta,        // image of a slot: shown, picture, tag, top, takes clicks
+  Carta,        // image of a slot: shown, picture, card, top, takes clicks
   Marca,        // selection mark of a slot
   Reverso,      // card back over a computer slot (pos 0..2)
   Sumando,      // SumandoLbl
@@ -66,22 +65,32 @@ class ObservadorTablero {
   virtual void Cambio(Elemento e, Ranura r) = 0;
 };
 
+// One card slot, as plain values: a copy of the board is a copy of memory.
 struct ImagenCarta {
   bool Visible = false;
   bool Enabled = false;
-  TextoTag Tag;
   int Top = 0;
-  std::string Picture;  // path of the loaded picture; empty while none
-  int Marca = 0;        // the slot's selection mark, 0 or 1
-  // The number the tag holds as the game reads it (ValEntero of Tag), kept
-  // with every change of the tag: a hand reads it some hundreds of times.
+  int Marca = 0;  // the slot's selection mark, 0 or 1
+  // The card the slot shows or last showed, by its deck index; a fresh
+  // window's slots start with the number its tags had.
   int Indice = 0;
+  // The slot's picture, by its place among the board's pictures; none yet
+  // while kSinDibujo.
+  int Dibujo = kSinDibujo;
+  static constexpr int kSinDibujo = -1;
 };
 
+// The sum indicator: the caption the player sees, and the running total the
+// take reads. They part for a while: a box about the total shows while the
+// caption still has the old one, and a saved game brings back only the
+// caption.
 struct Etiqueta {
   std::string Caption;
-  std::string Tag;
+  int Total = 0;
+  // Whether a total was ever written; before that its text is empty.
+  bool ConTotal = false;
   bool Visible = true;
+  std::string TextoTotal() const { return ConTotal ? std::to_string(Total) : std::string(); }
 };
 
 class Tablero {
@@ -91,18 +100,42 @@ class Tablero {
   static constexpr int kMesaMax = 40;    // never more than the deck
   static_assert(kMesaMax <= 64, "a bit for each table position");
 
+  // What a move changes on the board: the slots, the backs shown over the
+  // computer's hand, the sum, the captions of the match and the take button.
+  // Undo keeps one of these at each of the player's turns; the player's
+  // settings, the window and the names shown are not part of it.
+  struct Jugada {
+    std::array<ImagenCarta, kMano> cpu{};
+    std::array<ImagenCarta, kMano> humano{};
+    std::array<ImagenCarta, kMesaMax> mesa{};
+    int cantMesa = kMesaBase;
+    std::array<bool, kMano> reversoVisible{true, true, true};
+    Etiqueta sumando;
+    std::string cartel;
+    std::string puntajeP1;
+    std::string puntajeP2;
+    bool levantar = true;
+    // The pictures the slots name, shared by the copies until one adds a
+    // picture: the deck's forty are all there after a hand or so.
+    std::shared_ptr<const std::vector<std::string>> dibujos;
+    std::uint64_t fueraMesa = 0;
+    unsigned fueraManos = 0;
+    unsigned reversosSinCarta = (1u << kMano) - 1;  // hidden slots, backs shown
+  };
+
   Tablero();
 
   void Observar(ObservadorTablero* obs) { obs_ = obs; }
   // Back to the state of a freshly created window; the observer stays.
   void Reinicia();
-  // Takes every element of `otro`, a copy kept earlier; the observer stays
-  // and is told everything changed.
-  void Restaura(const Tablero& otro);
+  // The board's part of the match, to keep and to bring back later: what
+  // Restaura brings back is told to the observer as a change of everything.
+  const Jugada& Guarda() const { return j_; }
+  void Restaura(const Jugada& guardada);
 
   // --- card slots
-  int CantMesa() const { return static_cast<int>(mesa_.size()); }
-  // Makes positions up to pos exist (hidden, at rest, initial tag).
+  int CantMesa() const { return j_.cantMesa; }
+  // Makes positions up to pos exist (hidden, at rest, initial card).
   void AseguraMesa(int pos);
   // Drops hidden further positions beyond the base eight.
   void RecortaMesa();
@@ -110,9 +143,12 @@ class Tablero {
   const ImagenCarta& Img(Ranura r) const { return img(r); }
   bool Visible(Ranura r) const { return img(r).Visible; }
   bool Enabled(Ranura r) const { return img(r).Enabled; }
-  std::string Tag(Ranura r) const { return img(r).Tag.str(); }
+  // The card's number as a saved game writes it in the slot's line.
+  std::string Tag(Ranura r) const { return std::to_string(img(r).Indice); }
   int Top(Ranura r) const { return img(r).Top; }
-  const std::string& Picture(Ranura r) const { return img(r).Picture; }
+  // Path of the slot's picture; empty while it has none.
+  const std::string& Picture(Ranura r) const { return DibujoDe(img(r)); }
+  const std::string& DibujoDe(const ImagenCarta& c) const;
   int Marca(Ranura r) const { return img(r).Marca; }
 
   void Mostrar(Ranura r, bool v) {
@@ -123,11 +159,10 @@ class Tablero {
     avisa(Elemento::Carta, r);
   }
   void Habilitar(Ranura r, bool v) { cambia(img(r).Enabled, v, Elemento::Carta, r); }
-  void PonerTag(Ranura r, std::string t);
-  // The tag set to card number k, written as std::to_string(k) writes it.
-  void PonerIndice(Ranura r, int k);
-  // The tag of origen copied to destino.
-  void CopiarTag(Ranura destino, Ranura origen);
+  // The slot shows card number k.
+  void PonerIndice(Ranura r, int k) { cambia(img(r).Indice, k, Elemento::Carta, r); }
+  // The card of origen, and its picture, shown in destino too.
+  void CopiarCarta(Ranura destino, Ranura origen);
   void PonerTop(Ranura r, int t) {
     ImagenCarta& c = img(r);
     if (c.Top == t) return;
@@ -135,7 +170,6 @@ class Tablero {
     anota(r, c);
     avisa(Elemento::Carta, r);
   }
-  void PonerPicture(Ranura r, std::string p);
   void PonerMarca(Ranura r, int m) {
     ImagenCarta& c = img(r);
     if (c.Marca == m) return;
@@ -143,75 +177,81 @@ class Tablero {
     anota(r, c);
     avisa(Elemento::Marca, r);
   }
-  // As PonerPicture, but the path is copied into the slot's own buffer.
-  void CopiarPicture(Ranura r, const std::string& p);
+  // The slot shows the picture at path p.
+  void PonerPicture(Ranura r, const std::string& p);
 
   // The slots that stand away from their row's resting top or are marked:
   // bit j for table position j, and in FueraManos bit i for the human's slot
   // i and bit kMano + i for the computer's. The tidy-ups and the take of
   // every turn visit only these instead of every slot.
-  std::uint64_t FueraMesa() const { return fueraMesa_; }
-  unsigned FueraManos() const { return fueraManos_; }
+  std::uint64_t FueraMesa() const { return j_.fueraMesa; }
+  unsigned FueraManos() const { return j_.fueraManos; }
   static int TopReposo(Fila f) {
     return f == Fila::Mesa ? top::kMesaReposo : f == Fila::Humano ? top::kHumanoReposo : top::kCpu;
   }
 
   // Whole rows at once, for loops that look at every slot of a row.
-  const std::array<ImagenCarta, kMano>& FilaCpu() const { return cpu_; }
-  const std::array<ImagenCarta, kMano>& FilaHumano() const { return humano_; }
-  const std::vector<ImagenCarta>& FilaMesa() const { return mesa_; }
+  const std::array<ImagenCarta, kMano>& FilaCpu() const { return j_.cpu; }
+  const std::array<ImagenCarta, kMano>& FilaHumano() const { return j_.humano; }
+  std::span<const ImagenCarta> FilaMesa() const {
+    return {j_.mesa.data(), static_cast<std::size_t>(j_.cantMesa)};
+  }
 
   // --- card backs over the computer's hand
-  bool ReversoVisible(int i) const { return reversoVisible_[i]; }
+  bool ReversoVisible(int i) const { return j_.reversoVisible[static_cast<std::size_t>(i)]; }
   void MostrarReverso(int i, bool v) {
-    if (reversoVisible_[i] == v) return;
-    reversoVisible_[i] = v;
+    bool& campo = j_.reversoVisible[static_cast<std::size_t>(i)];
+    if (campo == v) return;
+    campo = v;
     anotaReverso(i);
     avisa(Elemento::Reverso, Cpu(i));
   }
   // The computer's slots whose back still shows over no card, bit i for
   // slot i: what every tidy-up hides.
-  unsigned ReversosSinCarta() const { return reversosSinCarta_; }
+  unsigned ReversosSinCarta() const { return j_.reversosSinCarta; }
   // Picture of the backs; empty means the built-in back.
-  const std::string& ReversoPicture(int i) const { return reversoPicture_[i]; }
+  const std::string& ReversoPicture(int i) const { return reversoPicture_.at(static_cast<std::size_t>(i)); }
   void PonerReversoPicture(int i, std::string p);
 
   // --- labels and button
-  const Etiqueta& SumandoLbl() const { return sumando_; }
-  void PonerSumando(std::string caption, std::string tag);
-  // Caption and tag both set to the total, written as std::to_string writes it.
+  const Etiqueta& SumandoLbl() const { return j_.sumando; }
+  // Caption and total both set to the total.
   void PonerSumando(int total);
-  // As PonerSumando("", "0"): the indicator as every tidy-up leaves it.
+  // The indicator as every tidy-up leaves it: no caption, a total of 0.
   void VaciaSumando();
   void PonerSumandoCaption(std::string caption);
-  void PonerSumandoTag(std::string tag) { sumando_.Tag = std::move(tag); }
-  void MostrarSumando(bool v) { cambia(sumando_.Visible, v, Elemento::Sumando, {}); }
+  void PonerSumandoTotal(int total) {
+    j_.sumando.Total = total;
+    j_.sumando.ConTotal = true;
+  }
+  void MostrarSumando(bool v) { cambia(j_.sumando.Visible, v, Elemento::Sumando, {}); }
 
-  const std::string& cartellbl() const { return cartel_; }
-  void PonerCartel(std::string t) { cambia(cartel_, std::move(t), Elemento::Cartel, {}); }
+  const std::string& cartellbl() const { return j_.cartel; }
+  void PonerCartel(std::string t) { cambia(j_.cartel, std::move(t), Elemento::Cartel, {}); }
   void PonerCartel(const char* t) { PonerCartel(std::string_view(t), {}, {}); }
   // The caption joined from its parts, without building the whole first.
   void PonerCartel(std::string_view a, std::string_view b, std::string_view c = {});
-  const std::string& puntajeP1Lbl() const { return puntajeP1_; }
-  void PonerPuntajeP1(std::string t) { cambia(puntajeP1_, std::move(t), Elemento::PuntajeP1, {}); }
-  const std::string& puntajeP2Lbl() const { return puntajeP2_; }
-  void PonerPuntajeP2(std::string t) { cambia(puntajeP2_, std::move(t), Elemento::PuntajeP2, {}); }
+  const std::string& puntajeP1Lbl() const { return j_.puntajeP1; }
+  void PonerPuntajeP1(std::string t) { cambia(j_.puntajeP1, std::move(t), Elemento::PuntajeP1, {}); }
+  const std::string& puntajeP2Lbl() const { return j_.puntajeP2; }
+  void PonerPuntajeP2(std::string t) { cambia(j_.puntajeP2, std::move(t), Elemento::PuntajeP2, {}); }
   const std::string& namelbl() const { return namelbl_; }
   const std::string& Label2() const { return label2_; }
   void PonerNombres(const std::string& n);
 
-  bool LevantarBtnEnabled() const { return levantar_; }
-  void HabilitarLevantar(bool v) { cambia(levantar_, v, Elemento::Levantar, {}); }
+  bool LevantarBtnEnabled() const { return j_.levantar; }
+  void HabilitarLevantar(bool v) { cambia(j_.levantar, v, Elemento::Levantar, {}); }
 
-  // --- settings held by elements of the window
-  Color BackColor() const { return backColor_; }
-  void PonerBackColor(Color c) { cambia(backColor_, c, Elemento::Colores, {}); }
-  Color Frame1BackColor() const { return frameColor_; }
-  void PonerFrame1BackColor(Color c) { cambia(frameColor_, c, Elemento::Colores, {}); }
-  const std::string& Toolbar1Tag() const { return toolbarTag_; }
-  void PonerToolbar1Tag(std::string t) { cambia(toolbarTag_, std::move(t), Elemento::Ajustes, {}); }
-  const std::string& ReversoTag() const { return reversoTag_; }  // tag of fondop1img(0)
-  void PonerReversoTag(std::string t) { cambia(reversoTag_, std::move(t), Elemento::Ajustes, {}); }
+  // --- the player's display settings
+  const AjustesPantalla& Ajustes() const { return ajustes_; }
+  Color BackColor() const { return ajustes_.ventana; }
+  void PonerBackColor(Color c) { cambia(ajustes_.ventana, c, Elemento::Colores, {}); }
+  Color Frame1BackColor() const { return ajustes_.mesa; }
+  void PonerFrame1BackColor(Color c) { cambia(ajustes_.mesa, c, Elemento::Colores, {}); }
+  const std::string& Toolbar1Tag() const { return ajustes_.aplicacion; }
+  void PonerToolbar1Tag(std::string t) { cambia(ajustes_.aplicacion, std::move(t), Elemento::Ajustes, {}); }
+  const std::string& ReversoTag() const { return ajustes_.reverso; }  // tag of fondop1img(0)
+  void PonerReversoTag(std::string t) { cambia(ajustes_.reverso, std::move(t), Elemento::Ajustes, {}); }
 
   bool StatusBarVisible() const { return statusBar_; }
   void MostrarStatusBar(bool v) { cambia(statusBar_, v, Elemento::BarraEstado, {}); }
@@ -221,11 +261,12 @@ class Tablero {
  private:
   ImagenCarta& img(Ranura r) {
     switch (r.fila) {
-      case Fila::Cpu: return cpu_.at(static_cast<std::size_t>(r.pos));
-      case Fila::Humano: return humano_.at(static_cast<std::size_t>(r.pos));
+      case Fila::Cpu: return j_.cpu.at(static_cast<std::size_t>(r.pos));
+      case Fila::Humano: return j_.humano.at(static_cast<std::size_t>(r.pos));
       case Fila::Mesa: break;
     }
-    return mesa_.at(static_cast<std::size_t>(r.pos));
+    if (r.pos < 0 || r.pos >= j_.cantMesa) throw std::out_of_range("posicion de mesa");
+    return j_.mesa[static_cast<std::size_t>(r.pos)];
   }
   const ImagenCarta& img(Ranura r) const { return const_cast<Tablero*>(this)->img(r); }
   void avisa(Elemento e, Ranura r) {
@@ -233,8 +274,9 @@ class Tablero {
   }
   void anotaReverso(int i) {
     const unsigned bit = 1u << i;
-    const bool suelto = !cpu_[static_cast<std::size_t>(i)].Visible && reversoVisible_[i];
-    reversosSinCarta_ = suelto ? reversosSinCarta_ | bit : reversosSinCarta_ & ~bit;
+    const auto u = static_cast<std::size_t>(i);
+    const bool suelto = !j_.cpu[u].Visible && j_.reversoVisible[u];
+    j_.reversosSinCarta = suelto ? j_.reversosSinCarta | bit : j_.reversosSinCarta & ~bit;
   }
   // Keeps the slot's bit of FueraMesa or FueraManos after a change of its
   // top or mark.
@@ -242,10 +284,10 @@ class Tablero {
     const bool fuera = c.Top != TopReposo(r.fila) || c.Marca != 0;
     if (r.fila == Fila::Mesa) {
       const std::uint64_t bit = std::uint64_t{1} << r.pos;
-      fueraMesa_ = fuera ? fueraMesa_ | bit : fueraMesa_ & ~bit;
+      j_.fueraMesa = fuera ? j_.fueraMesa | bit : j_.fueraMesa & ~bit;
     } else {
       const unsigned bit = 1u << (r.fila == Fila::Humano ? r.pos : kMano + r.pos);
-      fueraManos_ = fuera ? fueraManos_ | bit : fueraManos_ & ~bit;
+      j_.fueraManos = fuera ? j_.fueraManos | bit : j_.fueraManos & ~bit;
     }
   }
   template <class T, class U>
@@ -254,29 +296,17 @@ class Tablero {
     campo = std::forward<U>(valor);
     avisa(e, r);
   }
+  // The place of path p among the board's pictures, adding it if new.
+  int Dibujo(const std::string& p);
   static ImagenCarta NuevaMesa();
 
-  std::array<ImagenCarta, kMano> cpu_{};
-  std::array<ImagenCarta, kMano> humano_{};
-  std::vector<ImagenCarta> mesa_;
-  std::array<bool, kMano> reversoVisible_{true, true, true};
+  Jugada j_;
   std::array<std::string, kMano> reversoPicture_{};
-  Etiqueta sumando_;
-  std::string cartel_;
-  std::string puntajeP1_;
-  std::string puntajeP2_;
   std::string namelbl_;
   std::string label2_;
-  bool levantar_ = true;
-  Color backColor_ = 32768;
-  Color frameColor_ = kColorSistema15;
-  std::string toolbarTag_ = "Click Here";
-  std::string reversoTag_;
+  AjustesPantalla ajustes_;
   bool statusBar_ = false;
   bool ventana_ = false;
-  std::uint64_t fueraMesa_ = 0;
-  unsigned fueraManos_ = 0;
-  unsigned reversosSinCarta_ = (1u << kMano) - 1;  // hidden slots, backs shown
   ObservadorTablero* obs_ = nullptr;
 };
 

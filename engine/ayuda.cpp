@@ -12,7 +12,7 @@ constexpr std::uint64_t kSemillaPista = 0x9157a;
 }  // namespace
 
 void Playing::AnotaTurnoHumano() {
-  turnos_.push_back(Instantanea{*naipe_, *quelva_, tablero_, historia_.size(), jugadasMano_.size(),
+  turnos_.push_back(Instantanea{*naipe_, *quelva_, tablero_.Guarda(), historia_.size(), jugadasMano_.size(),
                                 ultimaDecision_, azar_.GuardaEstado()});
 }
 
@@ -24,7 +24,11 @@ bool Playing::Deshacer() {
   if (!PuedeDeshacer()) return false;
   turnos_.pop_back();
   const Instantanea& s = turnos_.back();
+  // The player's name belongs to the player, not to the move: a name
+  // changed since that turn stays.
+  std::string nombre = naipe_->Nombrejugador();
   *naipe_ = s.naipe;
+  naipe_->aNombrejugador(std::move(nombre));
   *quelva_ = s.quelva;
   historia_.erase(historia_.begin() + static_cast<std::ptrdiff_t>(s.historia), historia_.end());
   jugadasMano_.erase(jugadasMano_.begin() + static_cast<std::ptrdiff_t>(s.jugadasMano), jugadasMano_.end());

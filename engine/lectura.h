@@ -1,4 +1,4 @@
-// Reading the number a tag or the running total holds, as Val reads it.
+// Comparing the short codes the records hold.
 #pragma once
 
 #include <cstddef>
@@ -6,18 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "val.h"
-
 namespace quelva {
-
-// Tags and totals nearly always hold one or two plain digits; anything else
-// is read the general way.
-inline int LeeEntero(std::string_view t) {
-  const auto d = [](char c) { return c >= '0' && c <= '9'; };
-  if (t.size() == 1 && d(t[0])) return t[0] - '0';
-  if (t.size() == 2 && d(t[0]) && d(t[1])) return (t[0] - '0') * 10 + (t[1] - '0');
-  return ValEntero(t);
-}
 
 // Whether a text is exactly the given code. Every count compares the forty
 // suits; inlined, the code's length is known and the comparison needs no

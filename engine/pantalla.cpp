@@ -5,7 +5,6 @@
 #include <string>
 
 #include "imagen_archivo.h"
-#include "lectura.h"
 #include "playing.h"
 #include "ruta.h"
 
@@ -14,7 +13,7 @@ namespace quelva {
 void Playing::UpdateImagenDesktop(int i, const std::string& Imagen, int subind) {
   Ranura r;
   if (Imagen.empty() || !RanuraDeNumero(i, r)) return;
-  tablero_.CopiarPicture(r, Imagen);
+  tablero_.PonerPicture(r, Imagen);
   tablero_.PonerIndice(r, subind);
 }
 
@@ -59,7 +58,7 @@ void Playing::EmprolijaDesktop() {
     }
   }
   const Etiqueta& s = tablero_.SumandoLbl();
-  if (!s.Caption.empty() || s.Tag.size() != 1 || s.Tag[0] != '0') tablero_.VaciaSumando();
+  if (!s.Caption.empty() || !s.ConTotal || s.Total != 0) tablero_.VaciaSumando();
 }
 
 void Playing::CargaReverso() {
@@ -106,7 +105,7 @@ bool Playing::ReversoCargable(const std::string& ruta) {
   return v.cargable;
 }
 
-int Playing::Suma() const { return LeeEntero(tablero_.SumandoLbl().Tag); }
+int Playing::Suma() const { return tablero_.SumandoLbl().Total; }
 
 int Playing::IndiceDe(Ranura r) const { return tablero_.Img(r).Indice; }
 

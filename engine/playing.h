@@ -278,7 +278,7 @@ class Playing {
   struct Instantanea {
     classnaipe naipe;
     classquelva quelva;
-    Tablero tablero;
+    Tablero::Jugada tablero;
     // Within a hand the moves and the player's moves only grow: a turn
     // keeps how many there were, not a copy.
     std::size_t historia;

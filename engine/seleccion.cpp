@@ -32,7 +32,7 @@ Paso<> Playing::Verifica(Ranura carta, std::string_view tipo) {
       if (tablero_.Marca(Humano(i)) == 1) {
         co_await Muestra(Caja(IdMensaje::SoloUna, Botones::Aceptar, Icono::Exclamacion));
         // The caption still shows the total from before the click.
-        tablero_.PonerSumandoCaption(tablero_.SumandoLbl().Tag);
+        tablero_.PonerSumandoCaption(tablero_.SumandoLbl().TextoTotal());
         co_return;
       }
     }
@@ -56,9 +56,9 @@ Paso<> Playing::Verifica(Ranura carta, std::string_view tipo) {
   tablero_.PonerMarca(carta, 0);
   total -= numero;
   if (quelva_->Turno() == 1) {
-    // The tag already holds the restored total; the caption keeps the old
-    // one while the box is open.
-    tablero_.PonerSumandoTag(std::to_string(total));
+    // The total is already restored; the caption keeps the old one while
+    // the box is open.
+    tablero_.PonerSumandoTotal(total);
     co_await Muestra(Caja(IdMensaje::Mayor15, Botones::Aceptar, Icono::Informacion));
     if (mueve) tablero_.PonerTop(carta, TopReposo(carta.fila));
   }
@@ -70,7 +70,7 @@ bool Playing::PuedeLevantar(Fila mano) const { return reglas::HayToma(CifrasDe(*
 int Playing::PosicionLibre(Fila mano) {
   const auto& mesa = tablero_.FilaMesa();
   for (int j = 0; j < Tablero::kMesaBase; ++j)
-    if (!mesa.at(static_cast<std::size_t>(j)).Visible) return j;
+    if (!mesa[static_cast<std::size_t>(j)].Visible) return j;
   // The eight places are taken: a player who can take must take; one who
   // cannot puts the card beside the others, as the table has no limit.
   if (PuedeLevantar(mano)) return -1;
@@ -90,10 +90,9 @@ Paso<> Playing::Juega(Ranura Source) {
   if (i < 0) co_return;
   AnotaTirada(Source);
   const Ranura destino = Mesa(i);
-  tablero_.CopiarPicture(destino, tablero_.Picture(Source));
+  tablero_.CopiarCarta(destino, Source);
   tablero_.Mostrar(Source, false);
   tablero_.Mostrar(destino, true);
-  tablero_.CopiarTag(destino, Source);
   AsignoANaipe(IndiceDe(destino), Duenio::LaMesa);
   co_await DecideTurno();
 }

@@ -49,15 +49,15 @@ std::vector<std::string> Foto(const Playing& j) {
   std::vector<std::string> f = LineasPartida(j);
   const Tablero& t = j.tablero();
   auto img = [&](const ImagenCarta& c) {
-    f.push_back(c.Tag.str() + "|" + std::to_string(c.Visible) + std::to_string(c.Enabled) + "|" +
-                std::to_string(c.Top) + "|" + std::to_string(c.Marca) + "|" + c.Picture);
+    f.push_back(std::to_string(c.Indice) + "|" + std::to_string(c.Visible) + std::to_string(c.Enabled) +
+                "|" + std::to_string(c.Top) + "|" + std::to_string(c.Marca) + "|" + t.DibujoDe(c));
   };
   for (const auto& c : t.FilaCpu()) img(c);
   for (const auto& c : t.FilaHumano()) img(c);
   for (const auto& c : t.FilaMesa()) img(c);
   for (int i = 0; i < Tablero::kMano; ++i)
     f.push_back(std::to_string(t.ReversoVisible(i)) + t.ReversoPicture(i));
-  f.push_back(t.SumandoLbl().Caption + "|" + t.SumandoLbl().Tag + "|" +
+  f.push_back(t.SumandoLbl().Caption + "|" + t.SumandoLbl().TextoTotal() + "|" +
               std::to_string(t.SumandoLbl().Visible));
   f.push_back(t.cartellbl());
   f.push_back(t.namelbl() + "|" + t.Label2());

@@ -8,7 +8,7 @@ namespace quelva {
 namespace {
 
 void Dibuja(Playing& juego, Ranura r, const PartidaLeida& p, int carta) {
-  juego.tablero().CopiarPicture(r, p.mazo[static_cast<std::size_t>(carta - 1)].imagen);
+  juego.tablero().PonerPicture(r, p.mazo[static_cast<std::size_t>(carta - 1)].imagen);
   juego.tablero().PonerIndice(r, carta);
 }
 

@@ -28,10 +28,11 @@ bool LeeColor(LectorCampos& lector, Color& c) { return lector.Entero32(c) && Col
 int LeeValores(std::string_view bytes, ValoresPropiedades& v) {
   LectorCampos lector(bytes);
   if (!lector.Texto(v.nombre)) return 0;
-  if (!lector.Texto(v.aplicacion)) return 1;
-  if (!LeeColor(lector, v.ventana)) return 2;
-  if (!LeeColor(lector, v.mesa)) return 3;
-  if (!lector.Texto(v.reverso)) return 4;
+  AjustesPantalla& a = v.ajustes;
+  if (!lector.Texto(a.aplicacion)) return 1;
+  if (!LeeColor(lector, a.ventana)) return 2;
+  if (!LeeColor(lector, a.mesa)) return 3;
+  if (!lector.Texto(a.reverso)) return 4;
   return 5;
 }
 
@@ -39,15 +40,17 @@ int LeeValores(std::string_view bytes, ValoresPropiedades& v) {
 void Aplica(const ValoresPropiedades& v, int n, Playing& juego) {
   Tablero& t = juego.tablero();
   if (n >= 1) juego.naipe().aNombrejugador(v.nombre);
-  if (n >= 2) t.PonerToolbar1Tag(v.aplicacion);
-  if (n >= 3) t.PonerBackColor(v.ventana);
-  if (n >= 4) t.PonerFrame1BackColor(v.mesa);
-  if (n >= 5) t.PonerReversoTag(v.reverso);
+  const AjustesPantalla& a = v.ajustes;
+  if (n >= 2) t.PonerToolbar1Tag(a.aplicacion);
+  if (n >= 3) t.PonerBackColor(a.ventana);
+  if (n >= 4) t.PonerFrame1BackColor(a.mesa);
+  if (n >= 5) t.PonerReversoTag(a.reverso);
 }
 
 std::string Archivo(const ValoresPropiedades& v) {
-  return ArmaArchivo({LineaTexto(v.nombre), LineaTexto(v.aplicacion), LineaEntero(v.ventana),
-                      LineaEntero(v.mesa), LineaTexto(v.reverso)});
+  const AjustesPantalla& a = v.ajustes;
+  return ArmaArchivo({LineaTexto(v.nombre), LineaTexto(a.aplicacion), LineaEntero(a.ventana),
+                      LineaEntero(a.mesa), LineaTexto(a.reverso)});
 }
 
 // Takes the file's value where this copy kept the one it read.
@@ -60,9 +63,7 @@ void Fusiona(T& escribe, const T& actual, const T& leido, const T& enDisco) {
 
 ValoresPropiedades Propiedades::Actuales() const {
   const Playing& j = juego;
-  const Tablero& t = j.tablero();
-  return {j.naipe().Nombrejugador(), t.Toolbar1Tag(), t.BackColor(), t.Frame1BackColor(),
-          t.ReversoTag()};
+  return {j.naipe().Nombrejugador(), j.tablero().Ajustes()};
 }
 
 void Propiedades::AvisaSinLugar() {
@@ -116,10 +117,12 @@ bool Propiedades::SaveProperty() {
     const int n = LeeArchivoRegular(ruta, kTamanioArchivoMax, bytes) ? LeeValores(bytes, d) : 0;
     const ValoresPropiedades& l = *leidos_;
     if (n >= 1) Fusiona(escribe.nombre, actual.nombre, l.nombre, d.nombre);
-    if (n >= 2) Fusiona(escribe.aplicacion, actual.aplicacion, l.aplicacion, d.aplicacion);
-    if (n >= 3) Fusiona(escribe.ventana, actual.ventana, l.ventana, d.ventana);
-    if (n >= 4) Fusiona(escribe.mesa, actual.mesa, l.mesa, d.mesa);
-    if (n >= 5) Fusiona(escribe.reverso, actual.reverso, l.reverso, d.reverso);
+    AjustesPantalla& e = escribe.ajustes;
+    const AjustesPantalla &a = actual.ajustes, &la = l.ajustes, &da = d.ajustes;
+    if (n >= 2) Fusiona(e.aplicacion, a.aplicacion, la.aplicacion, da.aplicacion);
+    if (n >= 3) Fusiona(e.ventana, a.ventana, la.ventana, da.ventana);
+    if (n >= 4) Fusiona(e.mesa, a.mesa, la.mesa, da.mesa);
+    if (n >= 5) Fusiona(e.reverso, a.reverso, la.reverso, da.reverso);
   }
   if (EscribeAtomico(ruta, Archivo(escribe))) {
     leidos_ = actual;

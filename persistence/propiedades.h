@@ -10,13 +10,11 @@
 
 namespace quelva {
 
-// The five values in the order of the file.
+// The file's five values: the player's name, then the display settings
+// (the program, the two colours and the card backs, in that order).
 struct ValoresPropiedades {
   std::string nombre;
-  std::string aplicacion;
-  Color ventana = 0;
-  Color mesa = 0;
-  std::string reverso;
+  AjustesPantalla ajustes{0, 0, {}, {}};
   friend bool operator==(const ValoresPropiedades&, const ValoresPropiedades&) = default;
 };
 

@@ -27,7 +27,13 @@ Vista VistaDe(const Estado& e, Lado l, const Historia& h) {
   for (int i = 0; i < kMano; ++i) v.otraMano[i] = e.manos[Indice(Otro(l))][i].ocupado;
   v.mesa = e.mesa;
   v.cantMesa = e.cantMesa;
-  v.pilas = {Pila(e, Lado::Cpu), Pila(e, Lado::Humano)};
+  // Both piles in one walk over the owners: a view is taken at every move.
+  Cartas propias[2] = {0, 0};
+  for (int c = 1; c <= kCartas; ++c) {
+    if (e.duenio[c] == Duenio::Cpu) propias[0] |= Bit(static_cast<Carta>(c));
+    else if (e.duenio[c] == Duenio::Humano) propias[1] |= Bit(static_cast<Carta>(c));
+  }
+  v.pilas = {propias[0] & ~CartasEnMano(e, Lado::Cpu), propias[1] & ~CartasEnMano(e, Lado::Humano)};
   v.quelvas = e.quelvas;
   v.ultimo = e.ultimo;
   v.laMano = e.laMano;

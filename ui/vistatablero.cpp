@@ -221,7 +221,7 @@ void VistaTablero::SyncCarta(Ranura r) {
   if (!c) return;
   const ImagenCarta& img = tablero_.Img(r);
   if (r.fila == Fila::Cpu) c->PonerOculta(tablero_.ReversoVisible(r.pos));
-  c->Muestra(RutaQt(img.Picture), ValEntero(img.Tag));
+  c->Muestra(RutaQt(tablero_.DibujoDe(img)), img.Indice);
   c->setEnabled(img.Enabled && r.fila != Fila::Cpu);
   UbicaCarta(r);
   c->setVisible(img.Visible);

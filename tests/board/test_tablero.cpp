@@ -118,54 +118,102 @@ TEST(ImagenArchivo, OnlyRegularPictureFilesOfSaneSize) {
   EXPECT_EQ(FormatoImagen("/dev/zero"), "");
 }
 
-TEST(Tablero, TheCardNumberFollowsTheTag) {
+TEST(Tablero, SlotsShowCardsAndTheirPictures) {
   Tablero t;
   EXPECT_EQ(t.Img(Mesa(0)).Indice, 1);
   EXPECT_EQ(t.Img(Cpu(2)).Indice, 3);
-  const struct { const char* tag; int indice; } casos[] = {
-      {"12", 12}, {"7", 7}, {"07", 7}, {" 25", 25}, {"3.5", 4}, {"x", 0}, {"", 0}, {"-4", -4}};
-  for (const auto& c : casos) {
-    t.PonerTag(Humano(1), c.tag);
-    EXPECT_EQ(t.Tag(Humano(1)), c.tag);
-    EXPECT_EQ(t.Img(Humano(1)).Indice, c.indice) << c.tag;
+  // A saved game writes the number as to_string does, whatever it is.
+  for (int k : {40, 7, -12, 123456}) {
+    t.PonerIndice(Mesa(3), k);
+    EXPECT_EQ(t.Img(Mesa(3)).Indice, k);
+    EXPECT_EQ(t.Tag(Mesa(3)), std::to_string(k));
   }
-  t.PonerIndice(Mesa(3), 40);
-  EXPECT_EQ(t.Tag(Mesa(3)), "40");
-  EXPECT_EQ(t.Img(Mesa(3)).Indice, 40);
-  t.PonerIndice(Mesa(3), -12);
-  EXPECT_EQ(t.Tag(Mesa(3)), "-12");
-  t.PonerIndice(Mesa(3), 123456);
-  EXPECT_EQ(t.Tag(Mesa(3)), "123456");
-  EXPECT_EQ(t.Img(Mesa(3)).Indice, 123456);
-  t.CopiarTag(Cpu(0), Humano(1));
-  EXPECT_EQ(t.Tag(Cpu(0)), "-4");
-  EXPECT_EQ(t.Img(Cpu(0)).Indice, -4);
-  t.PonerTag(Humano(1), "un tag largo que no cabe en el texto corto");
-  t.CopiarTag(Mesa(0), Humano(1));
-  EXPECT_EQ(t.Tag(Mesa(0)), "un tag largo que no cabe en el texto corto");
-  EXPECT_EQ(t.Img(Mesa(0)).Indice, 0);
+  const std::string a = "/juego/cartas/c07.png", b = "/juego/cartas/c27.png";
+  t.PonerPicture(Humano(1), a);
+  t.PonerPicture(Mesa(0), b);
+  t.PonerPicture(Mesa(1), a);
+  EXPECT_EQ(t.Picture(Humano(1)), a);
+  EXPECT_EQ(t.Picture(Mesa(0)), b);
+  EXPECT_EQ(t.Picture(Mesa(1)), a);
+  EXPECT_EQ(t.Picture(Mesa(2)), "");
+  // A card moved to another slot takes its picture along.
+  t.PonerIndice(Humano(1), 7);
+  t.CopiarCarta(Mesa(2), Humano(1));
+  EXPECT_EQ(t.Img(Mesa(2)).Indice, 7);
+  EXPECT_EQ(t.Picture(Mesa(2)), a);
+  // An empty path leaves the slot without a picture.
+  t.PonerPicture(Mesa(1), "");
+  EXPECT_EQ(t.Picture(Mesa(1)), "");
   EXPECT_THROW(t.PonerIndice(Mesa(8), 1), std::out_of_range);
-  EXPECT_THROW(t.CopiarTag(Humano(3), Mesa(0)), std::out_of_range);
+  EXPECT_THROW(t.CopiarCarta(Humano(3), Mesa(0)), std::out_of_range);
 }
 
-TEST(Tablero, TagWritersTellOnlyARealChange) {
+TEST(Tablero, CardWritersTellOnlyARealChange) {
   Tablero t;
   Registro obs;
   t.Observar(&obs);
-  t.PonerIndice(Mesa(1), 1);   // already "1"
-  t.PonerTag(Mesa(2), "1");
-  t.CopiarTag(Mesa(3), Mesa(4));
-  t.CopiarTag(Mesa(3), Mesa(3));
+  t.PonerIndice(Mesa(1), 1);  // already 1
+  t.CopiarCarta(Mesa(3), Mesa(4));
+  t.CopiarCarta(Mesa(3), Mesa(3));
+  t.PonerPicture(Mesa(3), "");
   EXPECT_TRUE(obs.cambios.empty());
-  t.PonerTag(Mesa(1), "07");
-  t.PonerIndice(Mesa(1), 7);   // same number, other text: "07" becomes "7"
-  t.CopiarTag(Mesa(2), Mesa(1));
+  t.PonerIndice(Mesa(1), 7);
+  t.PonerPicture(Mesa(1), "/juego/cartas/c07.png");
+  t.PonerPicture(Mesa(1), "/juego/cartas/c07.png");
+  t.CopiarCarta(Mesa(2), Mesa(1));
+  t.CopiarCarta(Mesa(2), Mesa(1));
   ASSERT_EQ(obs.cambios.size(), 3u);
-  EXPECT_EQ(obs.cambios[1].first, Elemento::Carta);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(obs.cambios[k].first, Elemento::Carta);
   EXPECT_EQ(obs.cambios[1].second, Mesa(1));
   EXPECT_EQ(obs.cambios[2].second, Mesa(2));
-  EXPECT_EQ(t.Tag(Mesa(1)), "7");
-  EXPECT_EQ(t.Tag(Mesa(2)), "7");
+}
+
+TEST(Tablero, AKeptPlayComesBackWithItsPicturesAndWithoutTheSettings) {
+  Tablero t;
+  const std::string a = "/juego/cartas/c07.png", b = "/juego/cartas/c27.png";
+  t.PonerPicture(Humano(0), a);
+  t.PonerIndice(Humano(0), 7);
+  t.Mostrar(Humano(0), true);
+  t.PonerSumando(7);
+  t.PonerCartel("Te toca");
+  const Tablero::Jugada guardada = t.Guarda();
+  // Later moves add pictures and change the slots; the player changes the
+  // settings and the window shows the status bar.
+  t.PonerPicture(Humano(0), b);
+  t.PonerPicture(Mesa(5), "/juego/cartas/c33.png");
+  t.PonerIndice(Humano(0), 27);
+  t.Mostrar(Humano(0), false);
+  t.PonerMarca(Mesa(5), 1);
+  t.AseguraMesa(9);
+  t.VaciaSumando();
+  t.PonerCartel("He jugado");
+  t.PonerBackColor(0x123456);
+  t.PonerReversoTag("/otro/dorso.png");
+  t.PonerReversoPicture(0, "/otro/dorso.png");
+  t.MostrarStatusBar(true);
+  t.PonerNombres("Ana");
+  Registro obs;
+  t.Observar(&obs);
+  t.Restaura(guardada);
+  EXPECT_EQ(t.Picture(Humano(0)), a);
+  EXPECT_EQ(t.Img(Humano(0)).Indice, 7);
+  EXPECT_TRUE(t.Visible(Humano(0)));
+  EXPECT_EQ(t.Picture(Mesa(5)), "");
+  EXPECT_EQ(t.FueraMesa(), 0u);
+  EXPECT_EQ(t.CantMesa(), 8);
+  EXPECT_EQ(t.SumandoLbl().Caption, "7");
+  EXPECT_EQ(t.cartellbl(), "Te toca");
+  EXPECT_EQ(t.BackColor(), 0x123456);
+  EXPECT_EQ(t.ReversoTag(), "/otro/dorso.png");
+  EXPECT_EQ(t.ReversoPicture(0), "/otro/dorso.png");
+  EXPECT_TRUE(t.StatusBarVisible());
+  EXPECT_EQ(t.namelbl(), "Ana");
+  ASSERT_EQ(obs.cambios.size(), 1u);
+  EXPECT_EQ(obs.cambios[0].first, Elemento::Todo);
+  // Growing the table again starts the further positions afresh.
+  t.AseguraMesa(9);
+  EXPECT_EQ(t.Marca(Mesa(9)), 0);
+  EXPECT_EQ(t.Picture(Mesa(9)), "");
 }
 
 TEST(Tablero, KnowsWhichSlotsAreOutOfRest) {
@@ -222,26 +270,33 @@ TEST(Tablero, KnowsWhichBacksShowOverNoCard) {
   EXPECT_EQ(t.ReversosSinCarta(), 7u);
 }
 
-TEST(Tablero, TheTotalAndTheCaptionAsTheirTextWritersLeaveThem) {
-  Tablero t, u;
+TEST(Tablero, TheTotalAndTheCaption) {
+  Tablero t;
   Registro obs;
   t.Observar(&obs);
-  u.Observar(&obs);
+  // No total has been written yet: its text is empty, and it reads as 0.
+  EXPECT_EQ(t.SumandoLbl().TextoTotal(), "");
+  EXPECT_EQ(t.SumandoLbl().Total, 0);
   for (int total : {0, 7, 15, 9, 21, -3, 100}) {
-    const std::size_t antes = obs.cambios.size();
+    obs.cambios.clear();
     t.PonerSumando(total);
-    const std::size_t uno = obs.cambios.size() - antes;
-    u.PonerSumando(std::to_string(total), std::to_string(total));
-    EXPECT_EQ(obs.cambios.size() - antes - uno, uno) << total;
-    EXPECT_EQ(t.SumandoLbl().Caption, u.SumandoLbl().Caption);
-    EXPECT_EQ(t.SumandoLbl().Tag, u.SumandoLbl().Tag);
+    EXPECT_EQ(t.SumandoLbl().Caption, std::to_string(total));
+    EXPECT_EQ(t.SumandoLbl().TextoTotal(), std::to_string(total));
+    EXPECT_EQ(obs.cambios.size(), 1u) << total;
   }
+  obs.cambios.clear();
+  t.PonerSumando(100);
+  EXPECT_TRUE(obs.cambios.empty());
+  // The total alone: the caption keeps the old one.
+  t.PonerSumandoTotal(12);
+  EXPECT_EQ(t.SumandoLbl().Caption, "100");
+  EXPECT_EQ(t.SumandoLbl().Total, 12);
   t.PonerSumando(4);
   obs.cambios.clear();
   t.VaciaSumando();
   t.VaciaSumando();
   EXPECT_EQ(t.SumandoLbl().Caption, "");
-  EXPECT_EQ(t.SumandoLbl().Tag, "0");
+  EXPECT_EQ(t.SumandoLbl().TextoTotal(), "0");
   ASSERT_EQ(obs.cambios.size(), 1u);
   EXPECT_EQ(obs.cambios[0].first, Elemento::Sumando);
 }

@@ -26,12 +26,12 @@ std::string Foto(const Playing& j, const AzarGuion& azar) {
   const Tablero& t = j.tablero();
   auto slot = [&](Ranura r) {
     const ImagenCarta& c = t.Img(r);
-    o << c.Visible << c.Enabled << c.Tag.str() << ':' << c.Top << ':' << c.Picture << ':' << c.Marca << ';';
+    o << c.Visible << c.Enabled << c.Indice << ':' << c.Top << ':' << t.DibujoDe(c) << ':' << c.Marca << ';';
   };
   for (int i = 0; i < 3; ++i) slot(Cpu(i)), slot(Humano(i)), o << t.ReversoPicture(i);
   o << t.CantMesa() << '|';
   for (int p = 0; p < t.CantMesa(); ++p) slot(Mesa(p));
-  o << t.cartellbl() << '|' << t.puntajeP1Lbl() << '|' << t.puntajeP2Lbl() << '|' << t.SumandoLbl().Caption << t.SumandoLbl().Tag << t.SumandoLbl().Visible << '|';
+  o << t.cartellbl() << '|' << t.puntajeP1Lbl() << '|' << t.puntajeP2Lbl() << '|' << t.SumandoLbl().Caption << t.SumandoLbl().TextoTotal() << t.SumandoLbl().Visible << '|';
   o << j.historia().size() << '|' << j.JugadasMano().size() << '|' << azar.GuardaEstado();
   return o.str();
 }
@@ -133,6 +133,25 @@ TEST_F(Ayuda, DeshacerConservaLasCartasPorRepartir) {
     }
   }
   EXPECT_GE(comprobadas, 4);
+}
+
+// The player's name and display settings belong to the player: changed in
+// the middle of a hand, an undo leaves them as they are now.
+TEST_F(Ayuda, DeshacerNoDevuelveLosAjustesNiElNombre) {
+  Arranca(0.1);
+  for (int n = 0; n < 2; ++n) Mueve(Legales().front());
+  ASSERT_TRUE(juego->PuedeDeshacer());
+  juego->naipe().aNombrejugador("Otra");
+  T().PonerBackColor(0x0000FF);
+  T().PonerFrame1BackColor(0x00FF00);
+  T().PonerToolbar1Tag("/usr/bin/otra");
+  T().PonerReversoTag("/tmp/dorso.png");
+  T().MostrarStatusBar(true);
+  const AjustesPantalla ajustes = T().Ajustes();
+  ASSERT_TRUE(juego->Deshacer());
+  EXPECT_EQ(juego->naipe().Nombrejugador(), "Otra");
+  EXPECT_EQ(T().Ajustes(), ajustes);
+  EXPECT_TRUE(T().StatusBarVisible());
 }
 
 TEST_F(Ayuda, NadaQueDeshacerAlEmpezar) {

@@ -116,8 +116,8 @@ std::string Foto(const Playing& p) {
   const Tablero& t = p.tablero();
   std::ostringstream s;
   auto carta = [&](const char* fila, int i, const ImagenCarta& c) {
-    s << fila << i << " v" << c.Visible << " e" << c.Enabled << " tag[" << c.Tag << "] top"
-      << c.Top << " pic[" << c.Picture << "] m" << c.Marca << '\n';
+    s << fila << i << " v" << c.Visible << " e" << c.Enabled << " carta[" << c.Indice << "] top"
+      << c.Top << " pic[" << t.DibujoDe(c) << "] m" << c.Marca << '\n';
   };
   for (int i = 0; i < Tablero::kMano; ++i) {
     carta("cpu", i, t.Img(Cpu(i)));
@@ -125,7 +125,7 @@ std::string Foto(const Playing& p) {
     s << "rev" << i << ' ' << t.ReversoVisible(i) << " [" << t.ReversoPicture(i) << "]\n";
   }
   for (int j = 0; j < t.CantMesa(); ++j) carta("mesa", j, t.Img(Mesa(j)));
-  s << "sumando [" << t.SumandoLbl().Caption << "][" << t.SumandoLbl().Tag << "] v"
+  s << "sumando [" << t.SumandoLbl().Caption << "][" << t.SumandoLbl().TextoTotal() << "] v"
     << t.SumandoLbl().Visible << "\ncartel [" << t.cartellbl() << "]\npuntajes ["
     << t.puntajeP1Lbl() << "][" << t.puntajeP2Lbl() << "] levantar " << t.LevantarBtnEnabled()
     << " ventana " << t.VentanaVisible() << '\n';
@@ -193,12 +193,13 @@ void Posicion(Playing& p, unsigned semilla, int mesa = 0) {
   auto pon = [&](Ranura r, const char* duenio) {
     const int idx = mazo[siguiente++];
     t.PonerPicture(r, n.Mazo_Imagen(idx));
-    std::string tag = std::to_string(idx);
+    int carta = idx;
+    // Numbers no card has, as a hand-edited saved game can leave in a slot.
     if (dania && azar(8) == 0) {
-      static const char* const kRaros[] = {"", "x", "0", "41", " 7", "3.5", "2.5", "-3", "12abc"};
-      tag = kRaros[azar(9)];
+      static const int kRaros[] = {0, 41, 7, 4, 2, -3, 12, 99, 40};
+      carta = kRaros[azar(9)];
     }
-    t.PonerTag(r, tag);
+    t.PonerIndice(r, carta);
     t.Mostrar(r, true);
     n.aMazo_Duenio(idx, duenio);
   };
@@ -228,8 +229,9 @@ void Posicion(Playing& p, unsigned semilla, int mesa = 0) {
     t.PonerMarca(Mesa(j), azar(3) == 0);
     t.PonerTop(Mesa(j), azar(3) == 0 ? 0 : 360);
   }
-  const std::string suma = std::to_string(azar(20));
-  t.PonerSumando(azar(2) ? suma : "", suma);
+  const int suma = azar(20);
+  t.PonerSumandoCaption(azar(2) ? std::to_string(suma) : "");
+  t.PonerSumandoTotal(suma);
   t.MostrarSumando(azar(2));
   t.HabilitarLevantar(azar(2));
   // The turn flag is 0 while the computer moves; 1 makes every refused card

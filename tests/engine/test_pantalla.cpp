@@ -52,7 +52,7 @@ TEST_F(Pantalla, EmprolijaClearsTheSelection) {
   }
   EXPECT_FALSE(T().ReversoVisible(1));
   EXPECT_EQ(T().SumandoLbl().Caption, "");
-  EXPECT_EQ(T().SumandoLbl().Tag, "0");
+  EXPECT_EQ(T().SumandoLbl().TextoTotal(), "0");
   EXPECT_TRUE(T().SumandoLbl().Visible);  // its shown state is not touched
 }
 

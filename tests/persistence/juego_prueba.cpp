@@ -60,13 +60,13 @@ void PartidaPrueba::Prepara() {
   const int mesa[] = {29, 2, 11, 40, 1, 8, 13, 35};
   const bool mesaVe[] = {true, true, false, false, true, false, true, false};
   for (int i = 0; i < Tablero::kMano; ++i) {
-    b.PonerTag(Cpu(i), std::to_string(cpu[i]));
+    b.PonerIndice(Cpu(i), cpu[i]);
     b.Mostrar(Cpu(i), cpuVe[i]);
-    b.PonerTag(Humano(i), std::to_string(hum[i]));
+    b.PonerIndice(Humano(i), hum[i]);
     b.Mostrar(Humano(i), humVe[i]);
   }
   for (int p = 0; p < Tablero::kMesaBase; ++p) {
-    b.PonerTag(Mesa(p), std::to_string(mesa[p]));
+    b.PonerIndice(Mesa(p), mesa[p]);
     b.Mostrar(Mesa(p), mesaVe[p]);
   }
   classnaipe& n = juego().naipe();
@@ -152,7 +152,7 @@ std::vector<std::string> FotoCompleta(const Playing& juego) {
   }
   for (int p = 0; p < t.CantMesa(); ++p) ranura("mesaimg", Mesa(p));
   const Etiqueta& s = t.SumandoLbl();
-  f.push_back("SumandoLbl.Tag=" + s.Tag + " visible=" + b(s.Visible));
+  f.push_back("SumandoLbl.Tag=" + s.TextoTotal() + " visible=" + b(s.Visible));
   f.push_back("cartellbl=" + t.cartellbl());
   f.push_back("namelbl=" + t.namelbl() + " Label2=" + t.Label2());
   f.push_back("LevantarBtn=" + b(t.LevantarBtnEnabled()));

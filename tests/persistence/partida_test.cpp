@@ -101,10 +101,14 @@ TEST_F(PartidaTest, LoadingReadsTheMissingPropertiesFileWithoutWritingIt) {
 
 TEST_F(PartidaTest, TagsAreReadByTheirLeadingNumber) {
   Prepara();
-  t().PonerTag(Cpu(0), " 7");
-  t().PonerTag(Humano(1), "21.6");
-  t().PonerTag(Mesa(7), "3 de copas");
   ASSERT_TRUE(partida->GuardaJuego(ruta));
+  // The tag lines of the computer's first slot, the player's second and
+  // the eighth table position, as another program may have written them.
+  auto l = LeeLineas(ruta);
+  l[4 - 1] = "\" 7\"";
+  l[11 - 1] = "\"21.6\"";
+  l[30 - 1] = "\"3 de copas\"";
+  EscribeLineas(ruta, l);
   ASSERT_TRUE(partida->CargarJuego(ruta));
   const std::pair<Ranura, int> casos[] = {{Cpu(0), 7}, {Humano(1), 22}, {Mesa(7), 3}};
   for (const auto& [r, k] : casos) {
@@ -116,7 +120,7 @@ TEST_F(PartidaTest, TagsAreReadByTheirLeadingNumber) {
 TEST_F(PartidaTest, FileCutAfterAnyLineChangesNothing) {
   Prepara();
   t().AseguraMesa(8);
-  t().PonerTag(Mesa(8), "40");
+  t().PonerIndice(Mesa(8), 40);
   t().Mostrar(Mesa(8), true);
   juego().naipe().aMazo_Duenio(40, owner::kLaMesa);
   juego().naipe().aMazo_Duenio(3, owner::kNinguno);
@@ -167,9 +171,9 @@ TEST_F(PartidaTest, FurtherTablePositionsRoundTrip) {
   const std::string ocho = dir.Archivo("ocho.qlv");
   ASSERT_TRUE(partida->GuardaJuego(ocho));
   t().AseguraMesa(11);
-  const std::pair<std::string, bool> extra[] = {{"21", false}, {"22", true}, {"23", true}, {"24", false}};
+  const std::pair<int, bool> extra[] = {{21, false}, {22, true}, {23, true}, {24, false}};
   for (int i = 0; i < 4; ++i) {
-    t().PonerTag(Mesa(8 + i), extra[i].first);
+    t().PonerIndice(Mesa(8 + i), extra[i].first);
     t().Mostrar(Mesa(8 + i), extra[i].second);
   }
   // Two piled cards out on the further positions, two table cards taken.
@@ -215,7 +219,7 @@ TEST_F(PartidaTest, FurtherTablePositionsRoundTrip) {
 TEST_F(PartidaTest, HiddenFurtherPositionsAddNoLines) {
   Prepara();
   t().AseguraMesa(9);
-  t().PonerTag(Mesa(9), "30");
+  t().PonerIndice(Mesa(9), 30);
   EXPECT_EQ(LineasPartida(juego()).size(), static_cast<std::size_t>(kLineasPartida));
 }
 

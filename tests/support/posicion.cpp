@@ -32,7 +32,7 @@ void Pon(Playing& juego, Ranura r, int idx) {
   Tablero& t = juego.tablero();
   if (r.fila == Fila::Mesa) t.AseguraMesa(r.pos);
   t.PonerPicture(r, juego.naipe().Mazo_Imagen(idx));
-  t.PonerTag(r, std::to_string(idx));
+  t.PonerIndice(r, idx);
   t.Mostrar(r, true);
   t.Habilitar(r, r.fila != Fila::Cpu);
   if (r.fila == Fila::Cpu) t.MostrarReverso(r.pos, true);

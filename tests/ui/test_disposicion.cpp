@@ -196,7 +196,7 @@ TEST_F(Escalas, CartasYDibujosNitidos) {
 // Labels that size themselves to their text keep their corner.
 TEST_F(Escalas, EtiquetasQueSeAjustanConservanSuEsquina) {
   Arranca();
-  T().PonerSumando("12", "12");
+  T().PonerSumando(12);
   T().MostrarSumando(true);
   for (const QSize tam : {QSize(1024, 768), QSize(3840, 2160)}) {
     Muestra(tam);
@@ -416,7 +416,7 @@ double Contraste(const QColor& a, const QColor& b) {
 // captions are written in the colour that reads best on it.
 TEST_F(Ventana, ColoresDeVentanaSinCajasVerdesYBarraLegible) {
   Arranca();
-  T().PonerSumando("9", "9");
+  T().PonerSumando(9);
   T().MostrarSumando(true);
   const unsigned kColores[] = {0x0000FF, 0xFFFFFF, 0x000000, 0x80FFFF, 0x800000, 0x808080, 0x008000};
   for (unsigned bgr : kColores) {

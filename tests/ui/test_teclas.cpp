@@ -196,7 +196,7 @@ TEST_F(Atajos, EscapeSueltaLaSeleccion) {
     EXPECT_EQ(T().Top(r), Tablero::TopReposo(r.fila));
   }
   EXPECT_EQ(juego->Suma(), 0);
-  EXPECT_EQ(T().SumandoLbl().Tag, "0");
+  EXPECT_EQ(T().SumandoLbl().TextoTotal(), "0");
   EXPECT_TRUE(io.cajas.empty());
   // Nothing selected: Escape changes nothing.
   Pulsa(Qt::Key_Escape);

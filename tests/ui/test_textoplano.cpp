@@ -72,7 +72,7 @@ TEST_F(Captions, NombrePuntajesSumaYCartelSeMuestranTalCual) {
     t.PonerNombres(s);
     t.PonerPuntajeP1(s);
     t.PonerPuntajeP2(s);
-    t.PonerSumando(s, "0");
+    t.PonerSumandoCaption(s);
     t.MostrarSumando(true);
     t.PonerCartel(s);
     QTest::qWait(0);

@@ -85,7 +85,7 @@ TEST_F(Vista, SinTamanioLasLetrasNoBajanDelMinimo) {
 
 TEST_F(Vista, ImagenEtiquetaYNombreAccesible) {
   t.PonerPicture(Mesa(1), png.toStdString());
-  t.PonerTag(Mesa(1), "27");
+  t.PonerIndice(Mesa(1), 27);
   t.Mostrar(Mesa(1), true);
   CartaWidget* c = C(Mesa(1));
   EXPECT_EQ(c->ruta(), png);
@@ -100,13 +100,13 @@ TEST_F(Vista, UnaImagenIlegibleDejaUnaCartaQueDiceNumeroYPalo) {
   ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
   roto.write("\x89PNG\r\n\x1a\n garbage that is no picture");
   roto.close();
-  const struct { const char* ruta; const char* tag; const char* nombre; } kCasos[] = {
-      {"rota.png", "3", "3 de espadas"}, {"no-existe.png", "40", "rey de copas"},
-      {"", "15", "5 de bastos"}};
+  const struct { const char* ruta; int carta; const char* nombre; } kCasos[] = {
+      {"rota.png", 3, "3 de espadas"}, {"no-existe.png", 40, "rey de copas"},
+      {"", 15, "5 de bastos"}};
   for (const auto& c : kCasos) {
     const QString ruta = *c.ruta ? dir.filePath(QString::fromLatin1(c.ruta)) : QString();
     t.PonerPicture(Humano(1), ruta.toStdString());
-    t.PonerTag(Humano(1), c.tag);
+    t.PonerIndice(Humano(1), c.carta);
     t.Mostrar(Humano(1), true);
     CartaWidget* w = C(Humano(1));
     EXPECT_TRUE(w->sustituida()) << c.ruta;
@@ -131,7 +131,7 @@ TEST_F(Vista, MarcasYSeleccion) {
 }
 
 TEST_F(Vista, ReversosTapanLaCartaDelCpu) {
-  t.PonerTag(Cpu(0), "21");
+  t.PonerIndice(Cpu(0), 21);
   t.Mostrar(Cpu(0), true);
   EXPECT_TRUE(Visible(v.Reverso(0)));
   EXPECT_EQ(C(Cpu(0))->accessibleName(), "Carta oculta");
@@ -162,7 +162,7 @@ TEST_F(Vista, SoloTomanClicsLasCartasHabilitadas) {
 TEST_F(Vista, EtiquetasYBoton) {
   auto* sumando = fondo.findChild<QLabel*>("SumandoLbl");
   auto* cartel = fondo.findChild<QLabel*>("cartellbl");
-  t.PonerSumando("12", "12");
+  t.PonerSumando(12);
   EXPECT_EQ(sumando->text(), "12");
   EXPECT_TRUE(sumando->accessibleName().endsWith("12"));
   t.MostrarSumando(false);
@@ -172,10 +172,10 @@ TEST_F(Vista, EtiquetasYBoton) {
   const auto cabe = [sumando] {
     return sumando->width() >= sumando->fontMetrics().horizontalAdvance(sumando->text());
   };
-  t.PonerSumando("1234567", "1234567");
+  t.PonerSumando(1234567);
   t.MostrarSumando(true);
   EXPECT_TRUE(cabe()) << sumando->width();
-  t.PonerSumando("123456789012", "123456789012");
+  t.PonerSumandoCaption("123456789012");
   EXPECT_TRUE(cabe()) << sumando->width();
   t.MostrarSumando(false);
   t.PonerCartel("Reparte Cpu - Juega Un Nombre Bastante Largo Para Dos Lineas");
@@ -249,18 +249,18 @@ TEST_F(Vista, MesaCrecidaCabeEnElMarco) {
 // sends the name-changed news itself whenever a reader is listening.)
 TEST_F(Vista, LectorDePantalla) {
   auto nombre = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
-  t.PonerTag(Humano(2), "34");
+  t.PonerIndice(Humano(2), 34);
   t.Mostrar(Humano(2), true);
   EXPECT_EQ(nombre(C(Humano(2))), "4 de copas");
-  t.PonerTag(Humano(2), "5");
+  t.PonerIndice(Humano(2), 5);
   EXPECT_EQ(nombre(C(Humano(2))), "5 de espadas");
   t.PonerPuntajeP1("4");
   EXPECT_EQ(nombre(fondo.findChild<QLabel*>("puntajeP1Lbl")), "Puntaje CPU: 4");
   t.PonerCartel("Juega Cpu");
   EXPECT_EQ(nombre(fondo.findChild<QLabel*>("cartellbl")), "Juega Cpu");
-  t.PonerSumando("9", "9");
+  t.PonerSumando(9);
   EXPECT_EQ(nombre(fondo.findChild<QLabel*>("SumandoLbl")), "Suma de las cartas elegidas: 9");
-  t.PonerSumando("", "0");
+  t.VaciaSumando();
   EXPECT_EQ(nombre(fondo.findChild<QLabel*>("SumandoLbl")), "Suma de las cartas elegidas: ninguna");
   EXPECT_EQ(nombre(v.LevantarBtn()), "Tomar Cartas");
   EXPECT_EQ(nombre(v.Reverso(1)), "Carta oculta");
