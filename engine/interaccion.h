@@ -31,6 +31,12 @@ class Interaccion {
   Respuesta MsgBox(const Mensaje& texto, Botones botones, Icono icono, const Mensaje& titulo = {}) {
     return MsgBox(TextoDe(texto), botones, icono, TextoDe(titulo));
   }
+  // A box that only tells something: what called it goes on at once, and
+  // nothing waits for the box to close. Where boxes are answered at once it
+  // is a message box like any other.
+  virtual void Avisa(const std::string& texto, Icono icono, const std::string& titulo) {
+    MsgBox(texto, Botones::Aceptar, icono, titulo);
+  }
   // The text of a named message in the player's language; the window and the
   // replay driver take it from the game's catalogue of texts.
   virtual std::string TextoDe(const Mensaje& m) = 0;

@@ -55,9 +55,9 @@ void ControlPartida::AnotaAyuda() {
 void ControlPartida::PartidaTerminada(Entero cpu, Entero humano) {
   AnotaAyuda();
   QString mensaje;
+  // Told while the match ends: the game's own end of match goes on meanwhile.
   if (registrador_.Termina(cpu, humano, mensaje) != estadisticas::Estado::Bien)
-    juego_.io().MsgBox(mensaje.toStdString(), Botones::Aceptar, Icono::Exclamacion,
-                       msg::TextoEstadisticas(msg::kTituloEstadisticas));
+    juego_.io().Avisa(mensaje.toStdString(), Icono::Exclamacion, msg::TextoEstadisticas(msg::kTituloEstadisticas));
 }
 
 void ControlPartida::OtraVez() {

@@ -134,6 +134,13 @@ Respuesta QtInteraccion::MsgBox(const std::string& texto, Botones botones, Icono
   return RespuestaDe(*caja, botones);
 }
 
+void QtInteraccion::Avisa(const std::string& texto, Icono icono, const std::string& titulo) {
+  if (cerrando_) return;
+  if (antesDeMostrar) antesDeMostrar();
+  if (titulo.empty() && aviso && EsInformativo(texto) && aviso(texto, icono)) return;
+  AbreModal(NuevaCaja(texto, Botones::Aceptar, icono, titulo));
+}
+
 std::string QtInteraccion::InputBox(const std::string& prompt, const std::string& titulo,
                                     const std::string& defecto) {
   if (cerrando_) return {};

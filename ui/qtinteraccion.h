@@ -45,6 +45,8 @@ class QtInteraccion : public Interaccion {
   Respuesta MsgBox(const std::string& texto, Botones botones, Icono icono,
                    const std::string& titulo) override;
   using Interaccion::MsgBox;
+  // Shown application-modal without a loop of its own: the caller goes on.
+  void Avisa(const std::string& texto, Icono icono, const std::string& titulo) override;
   std::string TextoDe(const Mensaje& m) override;
   std::string InputBox(const std::string& prompt, const std::string& titulo,
                        const std::string& defecto) override;

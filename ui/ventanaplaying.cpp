@@ -132,11 +132,14 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
     ActualizaJugada();
   });
   entrada_.alFallar = [this](const std::exception& e) {
-    // What failed may name a file or quote one.
-    QMessageBox caja(QMessageBox::Critical, QString::fromLatin1(kTituloAplicacion), QString(),
-                     QMessageBox::Ok, this);
-    TextoPlano(caja, QStringLiteral("Error inesperado: ") + QString::fromLocal8Bit(e.what()));
-    caja.exec();
+    // What failed may name a file or quote one. The box runs no loop of its
+    // own: the window stays as the failure left it, and the box only tells.
+    auto* caja = new QMessageBox(QMessageBox::Critical, QString::fromLatin1(kTituloAplicacion), QString(),
+                                 QMessageBox::Ok, this);
+    TextoPlano(*caja, QStringLiteral("Error inesperado: ") + QString::fromLocal8Bit(e.what()));
+    caja->setAttribute(Qt::WA_DeleteOnClose);
+    caja->setWindowModality(Qt::ApplicationModal);
+    caja->show();
   };
   // The moves are read as an action enters the game, at every pause and box
   // it shows, and once it is back.

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -79,6 +81,28 @@ TEST(QtInteraccion, AvisoConAceptarYTituloDelPrograma) {
     QTest::keyClick(w, Qt::Key_Escape);
   });
   EXPECT_EQ(io.MsgBox("CHAU!", quelva::Botones::Aceptar, Icono::Ninguno, ""), Respuesta::Aceptar);
+}
+
+// A box that only tells is back at once; the box stays up, modal, until
+// the player closes it.
+TEST(QtInteraccion, UnAvisoNoEsperaASerCerrado) {
+  QtInteraccion io;
+  io.Avisa("No se pudo anotar la partida", Icono::Exclamacion, "Estadisticas");
+  QWidget* w = QApplication::activeModalWidget();
+  for (int n = 0; n < 300 && !w; ++n) {
+    QTest::qWait(10);
+    w = QApplication::activeModalWidget();
+  }
+  auto* caja = qobject_cast<QMessageBox*>(w);
+  ASSERT_NE(caja, nullptr);
+  EXPECT_EQ(caja->text(), "No se pudo anotar la partida");
+  EXPECT_EQ(caja->windowTitle(), "Estadisticas");
+  EXPECT_EQ(caja->icon(), QMessageBox::Warning);
+  EXPECT_EQ(Botones(caja), QStringList{"Aceptar"});
+  QPointer<QMessageBox> vigilada(caja);
+  QTest::keyClick(caja, Qt::Key_Escape);
+  for (int n = 0; n < 300 && vigilada; ++n) QTest::qWait(10);
+  EXPECT_TRUE(vigilada.isNull());  // closed, and let go of
 }
 
 TEST(QtInteraccion, CuadroDeEntrada) {

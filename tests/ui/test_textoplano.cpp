@@ -195,6 +195,9 @@ TEST_F(JuegoVentana, UnFalloInesperadoSeMuestraTalCual) {
     w->close();
   });
   ventana->entrada().Llama([&] { throw std::runtime_error(q.toStdString()); });
+  // The box runs no loop of its own: the call is back before it is closed.
+  EXPECT_FALSE(visto);
+  for (int n = 0; n < 300 && !visto; ++n) QTest::qWait(10);
   EXPECT_TRUE(visto);
   EXPECT_TRUE(m.NadieLaLee());
 }
