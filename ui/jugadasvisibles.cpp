@@ -83,7 +83,10 @@ void JugadasVisibles::ActualizaPaneles(const reglas::Estado& e) {
   cpu_->Muestra(Resumen(e, reglas::Lado::Cpu));
   humano_->Muestra(Resumen(e, reglas::Lado::Humano));
   humano_->PonerNombre(QString::fromStdString(texto::Jugador(juego_.naipe().Nombrejugador())));
-  ultima_->PonerMano(seguimiento_->NumeroMano(), reglas::kCartas - e.repartidas);
+  // The count of cards dealt goes back to 0 as a hand ends, while its first
+  // deal is behind it: the hand is over, not about to be dealt.
+  const bool terminada = e.repartidas == 0 && !e.primermano;
+  ultima_->PonerMano(seguimiento_->NumeroMano(), terminada ? -1 : reglas::kCartas - e.repartidas);
 }
 
 void JugadasVisibles::Marca(int pos) {

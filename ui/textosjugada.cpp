@@ -71,6 +71,8 @@ std::string PorRepartir(int n) {
   return F(QT_TRANSLATE_NOOP("Jugadas", "Quedan %1 cartas por repartir"), {std::to_string(n)});
 }
 
+std::string ManoTerminada() { return F(QT_TRANSLATE_NOOP("Jugadas", "Mano terminada")); }
+
 std::string PuntosDeLaMano() { return F(QT_TRANSLATE_NOOP("Jugadas", "Puntos de esta mano")); }
 
 std::string Partida() { return F(QT_TRANSLATE_NOOP("Jugadas", "Partida")); }

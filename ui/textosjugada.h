@@ -43,6 +43,7 @@ std::string Cuenta(Dato que, int n);      // "Cartas: 12"
 std::string TieneSieteDeOros(bool tiene);  // "Tiene el 7 de oros" / "Sin el 7 de oros"
 std::string NumeroMano(int n);             // "Mano 3"; empty while unknown
 std::string PorRepartir(int n);            // "Quedan 24 cartas por repartir"
+std::string ManoTerminada();               // "Mano terminada": counted, the next not yet dealt
 
 // Beside the results of a hand.
 std::string PuntosDeLaMano();  // "Puntos de esta mano"

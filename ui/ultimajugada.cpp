@@ -43,7 +43,7 @@ UltimaJugada::UltimaJugada(QWidget* parent) : QWidget(parent) {
 
 void UltimaJugada::PonerMano(int numero, int porRepartir) {
   const std::string n = texto::NumeroMano(numero);
-  const std::string r = texto::PorRepartir(porRepartir);
+  const std::string r = porRepartir < 0 ? texto::ManoTerminada() : texto::PorRepartir(porRepartir);
   mano_->setText(QString::fromStdString(n.empty() ? r : n + " · " + r));
 }
 

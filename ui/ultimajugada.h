@@ -20,6 +20,7 @@ class UltimaJugada : public QWidget {
  public:
   explicit UltimaJugada(QWidget* parent);
 
+  // porRepartir: the cards still to deal; negative once the hand is over.
   void PonerMano(int numero, int porRepartir);
   void PonerCpu(const QString& texto);
   void PonerHumano(const QString& texto);

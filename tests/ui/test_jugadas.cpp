@@ -111,6 +111,24 @@ TEST_F(Jugadas, ThePilesTheDeckAndTheHandNumber) {
   EXPECT_EQ(J().Ultima()->Mano()->text(), "Mano 1 · Quedan 18 cartas por repartir");
 }
 
+// While the count of a hand shows, the hand is over: its number stays and
+// no deck of forty cards is announced.
+TEST_F(Jugadas, ACountedHandIsOverNotAboutToBeDealt) {
+  Vacia();
+  Pon(Humano(0), Espada(2));
+  Pon(Cpu(0), Copa(3));
+  Pon(Mesa(0), Oro(4));
+  juego->naipe().aRepartidas(40);
+  QString durante;
+  io.alResultados = [&](const Matriz&) {
+    J().seguimiento().Mira();
+    durante = J().Ultima()->Mano()->text();
+  };
+  ventana->Soltada(Humano(0));
+  ASSERT_EQ(io.resultados.size(), 1u);
+  EXPECT_EQ(durante, "Mano 1 · Mano terminada");
+}
+
 TEST_F(Jugadas, NoticesOnTheBoardOnlyWhenChosen) {
   Arranca();
   ventana->show();
