@@ -32,44 +32,13 @@ bool MismaRuta(const std::string& a, const std::string& b) {
   return x == y && std::memcmp(a.data(), b.data(), n - sizeof x) == 0;
 }
 
-// Sets a text to v; false when it held v already. Alias-safe.
-bool Pone(std::string& campo, std::string_view v) {
-  if (campo.size() == v.size() && Empieza(campo.data(), v)) return false;
-  campo.assign(v.data(), v.size());
-  return true;
-}
-
-// As Pone, for a text that does not lie in campo. Tags and totals are a
-// digit or two and change many times a hand: they are written in place,
-// without a call into the library.
+// Sets a text to v, which does not lie in campo; false when it held v
+// already. Totals are a digit or two and change many times a hand: they are
+// written in place, without a call into the library.
 inline bool PoneCorto(std::string& campo, std::string_view v) {
   if (campo.size() == v.size() && Empieza(campo.data(), v)) return false;
   campo.clear();
   for (char ch : v) campo.push_back(ch);
-  return true;
-}
-
-// As Pone, for a label joined from parts, without building the whole first
-// when it holds it already.
-bool Pone(std::string& campo, std::string_view a, std::string_view b, std::string_view c) {
-  if (b.empty() && c.empty()) return Pone(campo, a);
-  const std::size_t n = a.size() + b.size() + c.size();
-  if (campo.size() == n && Empieza(campo.data(), a) && Empieza(campo.data() + a.size(), b) &&
-      Empieza(campo.data() + a.size() + b.size(), c))
-    return false;
-  // Written over the label's own buffer unless a part lies in it.
-  const auto dentro = [&campo](std::string_view v) {
-    return !v.empty() && !std::less<const char*>{}(v.data(), campo.data()) &&
-           std::less<const char*>{}(v.data(), campo.data() + campo.capacity());
-  };
-  if (!dentro(a) && !dentro(b) && !dentro(c)) {
-    campo.assign(a.data(), a.size()).append(b.data(), b.size()).append(c.data(), c.size());
-    return true;
-  }
-  std::string nuevo;
-  nuevo.reserve(n);
-  nuevo.append(a).append(b).append(c);
-  campo.swap(nuevo);
   return true;
 }
 
@@ -175,10 +144,6 @@ void Tablero::VaciaSumando() {
 
 void Tablero::PonerSumandoCaption(std::string caption) {
   cambia(j_.sumando.Caption, std::move(caption), Elemento::Sumando, {});
-}
-
-void Tablero::PonerCartel(std::string_view a, std::string_view b, std::string_view c) {
-  if (Pone(j_.cartel, a, b, c)) avisa(Elemento::Cartel, {});
 }
 
 void Tablero::PonerNombres(const std::string& n) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ajustes_pantalla.h"
+#include "mensaje.h"
 
 namespace quelva {
 
@@ -111,7 +112,7 @@ class Tablero {
     int cantMesa = kMesaBase;
     std::array<bool, kMano> reversoVisible{true, true, true};
     Etiqueta sumando;
-    std::string cartel;
+    Mensaje cartel;
     std::string puntajeP1;
     std::string puntajeP2;
     bool levantar = true;
@@ -226,11 +227,14 @@ class Tablero {
   }
   void MostrarSumando(bool v) { cambia(j_.sumando.Visible, v, Elemento::Sumando, {}); }
 
-  const std::string& cartellbl() const { return j_.cartel; }
-  void PonerCartel(std::string t) { cambia(j_.cartel, std::move(t), Elemento::Cartel, {}); }
-  void PonerCartel(const char* t) { PonerCartel(std::string_view(t), {}, {}); }
-  // The caption joined from its parts, without building the whole first.
-  void PonerCartel(std::string_view a, std::string_view b, std::string_view c = {});
+  // The message on the board (cartellbl), by name: the window gives it its
+  // words when it shows it.
+  const Mensaje& Cartel() const { return j_.cartel; }
+  void PonerCartel(Mensaje m) {
+    if (j_.cartel.id == m.id && j_.cartel.valores == m.valores) return;
+    j_.cartel = std::move(m);
+    avisa(Elemento::Cartel, {});
+  }
   const std::string& puntajeP1Lbl() const { return j_.puntajeP1; }
   void PonerPuntajeP1(std::string t) { cambia(j_.puntajeP1, std::move(t), Elemento::PuntajeP1, {}); }
   const std::string& puntajeP2Lbl() const { return j_.puntajeP2; }

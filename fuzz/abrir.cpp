@@ -59,7 +59,9 @@ std::vector<std::string> Foto(const Playing& j) {
     f.push_back(std::to_string(t.ReversoVisible(i)) + t.ReversoPicture(i));
   f.push_back(t.SumandoLbl().Caption + "|" + t.SumandoLbl().TextoTotal() + "|" +
               std::to_string(t.SumandoLbl().Visible));
-  f.push_back(t.cartellbl());
+  std::string cartel = std::to_string(static_cast<int>(t.Cartel().id));
+  for (const std::string& v : t.Cartel().valores) cartel += "|" + v;
+  f.push_back(cartel);
   f.push_back(t.namelbl() + "|" + t.Label2());
   f.push_back(std::to_string(t.LevantarBtnEnabled()) + std::to_string(t.VentanaVisible()) +
               std::to_string(j.naipe().Primermano()));

@@ -78,6 +78,7 @@ struct Mensaje {
   IdMensaje id;
   // What goes in place of %1, %2... of the text, byte for byte.
   std::vector<std::string> valores;
+  friend bool operator==(const Mensaje&, const Mensaje&) = default;
 };
 
 }  // namespace quelva

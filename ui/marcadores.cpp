@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "catalogo.h"
 #include "estilo.h"
 #include "textoplano.h"
 
@@ -145,7 +146,7 @@ void Marcadores::Sumando() {
 }
 
 void Marcadores::Cartel() {
-  const QString texto = Texto(tablero_.cartellbl());
+  const QString texto = Texto(textos::Texto(tablero_.Cartel()));
   cartel_->setText(texto);
   // The turn messages can need two lines: the label grows downwards rather
   // than cutting them.

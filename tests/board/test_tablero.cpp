@@ -64,7 +64,8 @@ TEST(Tablero, TellsTheViewOnlyWhatChanged) {
   t.Mostrar(Mesa(2), true);
   t.Mostrar(Mesa(2), true);  // no change, no news
   t.PonerMarca(Humano(1), 1);
-  t.PonerCartel("Juega Cpu");
+  t.PonerCartel(IdMensaje::JuegaCpu);
+  t.PonerCartel(IdMensaje::JuegaCpu);  // the same message
   ASSERT_EQ(obs.cambios.size(), 3u);
   EXPECT_EQ(obs.cambios[0].first, Elemento::Carta);
   EXPECT_EQ(obs.cambios[0].second, Mesa(2));
@@ -175,7 +176,7 @@ TEST(Tablero, AKeptPlayComesBackWithItsPicturesAndWithoutTheSettings) {
   t.PonerIndice(Humano(0), 7);
   t.Mostrar(Humano(0), true);
   t.PonerSumando(7);
-  t.PonerCartel("Te toca");
+  t.PonerCartel({IdMensaje::Juega, {"Ana"}});
   const Tablero::Jugada guardada = t.Guarda();
   // Later moves add pictures and change the slots; the player changes the
   // settings and the window shows the status bar.
@@ -186,7 +187,7 @@ TEST(Tablero, AKeptPlayComesBackWithItsPicturesAndWithoutTheSettings) {
   t.PonerMarca(Mesa(5), 1);
   t.AseguraMesa(9);
   t.VaciaSumando();
-  t.PonerCartel("He jugado");
+  t.PonerCartel(IdMensaje::HeJugado);
   t.PonerBackColor(0x123456);
   t.PonerReversoTag("/otro/dorso.png");
   t.PonerReversoPicture(0, "/otro/dorso.png");
@@ -202,7 +203,7 @@ TEST(Tablero, AKeptPlayComesBackWithItsPicturesAndWithoutTheSettings) {
   EXPECT_EQ(t.FueraMesa(), 0u);
   EXPECT_EQ(t.CantMesa(), 8);
   EXPECT_EQ(t.SumandoLbl().Caption, "7");
-  EXPECT_EQ(t.cartellbl(), "Te toca");
+  EXPECT_EQ(t.Cartel(), (Mensaje{IdMensaje::Juega, {"Ana"}}));
   EXPECT_EQ(t.BackColor(), 0x123456);
   EXPECT_EQ(t.ReversoTag(), "/otro/dorso.png");
   EXPECT_EQ(t.ReversoPicture(0), "/otro/dorso.png");
@@ -301,23 +302,18 @@ TEST(Tablero, TheTotalAndTheCaption) {
   EXPECT_EQ(obs.cambios[0].first, Elemento::Sumando);
 }
 
-TEST(Tablero, TheCaptionJoinedFromParts) {
+TEST(Tablero, TheMessageChangesWithItsValues) {
   Tablero t;
   Registro obs;
   t.Observar(&obs);
-  t.PonerCartel("Reparte ", "Ana", " - Juega Cpu");
-  EXPECT_EQ(t.cartellbl(), "Reparte Ana - Juega Cpu");
-  t.PonerCartel("Reparte Ana", " - Juega", " Cpu");  // the same text
+  t.PonerCartel({IdMensaje::Juega, {"Ana"}});
+  t.PonerCartel({IdMensaje::Juega, {"Ana"}});
   EXPECT_EQ(obs.cambios.size(), 1u);
-  t.PonerCartel("Juega ", "");
-  EXPECT_EQ(t.cartellbl(), "Juega ");
-  // Parts taken from the caption itself.
-  const std::string& c = t.cartellbl();
-  t.PonerCartel(std::string_view(c).substr(0, 5), "!", c);
-  EXPECT_EQ(t.cartellbl(), "Juega!Juega ");
-  t.PonerCartel(std::string_view(c).substr(5), "");
-  EXPECT_EQ(t.cartellbl(), "!Juega ");
+  t.PonerCartel({IdMensaje::Juega, {"Eva"}});
+  t.PonerCartel({IdMensaje::ReparteJuegaCpu, {"Eva"}});
+  t.PonerCartel(IdMensaje::JuegaCpu);
   EXPECT_EQ(obs.cambios.size(), 4u);
+  EXPECT_EQ(t.Cartel(), Mensaje(IdMensaje::JuegaCpu));
 }
 
 }  // namespace

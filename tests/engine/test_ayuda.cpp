@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "cartel.h"
 #include "estado_juego.h"
 #include "juego_prueba.h"
 
@@ -31,7 +32,7 @@ std::string Foto(const Playing& j, const AzarGuion& azar) {
   for (int i = 0; i < 3; ++i) slot(Cpu(i)), slot(Humano(i)), o << t.ReversoPicture(i);
   o << t.CantMesa() << '|';
   for (int p = 0; p < t.CantMesa(); ++p) slot(Mesa(p));
-  o << t.cartellbl() << '|' << t.puntajeP1Lbl() << '|' << t.puntajeP2Lbl() << '|' << t.SumandoLbl().Caption << t.SumandoLbl().TextoTotal() << t.SumandoLbl().Visible << '|';
+  o << TextoCartel(t) << '|' << t.puntajeP1Lbl() << '|' << t.puntajeP2Lbl() << '|' << t.SumandoLbl().Caption << t.SumandoLbl().TextoTotal() << t.SumandoLbl().Visible << '|';
   o << j.historia().size() << '|' << j.JugadasMano().size() << '|' << azar.GuardaEstado();
   return o.str();
 }

@@ -1,3 +1,4 @@
+#include "cartel.h"
 #include "juego_prueba.h"
 
 namespace quelva::prueba {
@@ -20,7 +21,7 @@ class Cpu_ : public JuegoPrueba {
   };
   Foto AlPausar() {
     Foto f;
-    f.cartel = T().cartellbl();
+    f.cartel = TextoCartel(T());
     for (int i = 0; i < 3; ++i) f.reversos.push_back(T().ReversoVisible(i));
     for (int j = 0; j < T().CantMesa(); ++j) {
       if (T().Visible(Mesa(j)) && T().Top(Mesa(j)) == 0) f.alzadas.push_back(j);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "cartel.h"
 #include "carpeta.h"
 #include "estado_juego.h"
 #include "guion.h"
@@ -99,13 +100,13 @@ void TurnoPcPasoAPaso(Playing& p) {
   }
   p.AlineaMesa();
   if (encontrada) {
-    t.PonerCartel("Me llevo estas cartas");
+    t.PonerCartel(IdMensaje::MeLlevo);
     t.MostrarReverso(mano, false);
     p.io().Pausa(Playing::kPausaMs);
     p.Levanta("player1");
     return;
   }
-  t.PonerCartel("He Jugado una carta");
+  t.PonerCartel(IdMensaje::HeJugado);
   p.io().Pausa(Playing::kPausaMs);
   p.Juega(Cpu(ultima));
 }
@@ -126,7 +127,7 @@ std::string Foto(const Playing& p) {
   }
   for (int j = 0; j < t.CantMesa(); ++j) carta("mesa", j, t.Img(Mesa(j)));
   s << "sumando [" << t.SumandoLbl().Caption << "][" << t.SumandoLbl().TextoTotal() << "] v"
-    << t.SumandoLbl().Visible << "\ncartel [" << t.cartellbl() << "]\npuntajes ["
+    << t.SumandoLbl().Visible << "\ncartel [" << TextoCartel(t) << "]\npuntajes ["
     << t.puntajeP1Lbl() << "][" << t.puntajeP2Lbl() << "] levantar " << t.LevantarBtnEnabled()
     << " ventana " << t.VentanaVisible() << '\n';
   const classnaipe& n = p.naipe();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cartel.h"
 #include "estado_juego.h"
 #include "jugada.h"
 #include "juego_prueba.h"
@@ -100,7 +101,7 @@ TEST_F(Eventos, AnsweredLaterTheMatchIsTheSameAsAnsweredAtOnce) {
     int jugadas = 0;
     while (!ya.juego.Terminado() && jugadas < 5000) {
       ASSERT_EQ(EstadoDe(luego.juego), EstadoDe(ya.juego)) << "move " << jugadas;
-      ASSERT_EQ(luego.juego.tablero().cartellbl(), ya.juego.tablero().cartellbl());
+      ASSERT_EQ(TextoCartel(luego.juego.tablero()), TextoCartel(ya.juego.tablero()));
       ASSERT_FALSE(luego.juego.Terminado());
       const auto legales = reglas::JugadasLegales(EstadoDe(ya.juego), Lado::Humano);
       ASSERT_FALSE(legales.empty());
@@ -144,7 +145,7 @@ TEST_F(Eventos, ThePauseShowsTheComputersCardAndWaits) {
   EXPECT_EQ(*juego.Pendiente()->cartaVista, 1);
   EXPECT_FALSE(juego.tablero().ReversoVisible(1));
   EXPECT_TRUE(juego.tablero().Visible(Mesa(0)));
-  EXPECT_EQ(juego.tablero().cartellbl(), diferido.TextoDe(IdMensaje::MeLlevo));
+  EXPECT_EQ(TextoCartel(juego.tablero()), diferido.TextoDe(IdMensaje::MeLlevo));
   diferido.Contesta(juego);
   // The take is made; the sweep's box waits in turn.
   ASSERT_NE(juego.Pendiente(), nullptr);

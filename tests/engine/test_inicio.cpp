@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "cartel.h"
 #include "juego_prueba.h"
 
 namespace quelva::prueba {
@@ -20,7 +21,7 @@ TEST_F(Inicio, ComputerDealsAndTheHumanStarts) {
     std::vector<std::string>* carteles;
     const Tablero* t;
     void Cambio(Elemento e, Ranura) override {
-      if (e == Elemento::Cartel) carteles->push_back(t->cartellbl());
+      if (e == Elemento::Cartel) carteles->push_back(TextoCartel(*t));
     }
   } espia;
   espia.carteles = &carteles;
@@ -41,7 +42,7 @@ TEST_F(Inicio, HumanDealsAndTheComputerMovesAtOnce) {
   Arranca(0.5);
   EXPECT_EQ(juego->naipe().LaMano(), 1);
   EXPECT_EQ(io.pausas.size(), 1u);  // the computer's move
-  EXPECT_EQ(T().cartellbl(), "Juega ");
+  EXPECT_EQ(TextoCartel(T()), "Juega ");
   EXPECT_EQ(juego->quelva().Turno(), 1);
 }
 
@@ -100,7 +101,7 @@ TEST_F(Inicio, DrawsFollowTheRandomSourceAndRepeatOnTakenCards) {
 
 TEST_F(Inicio, EmptyNameGivesLabelsEndingInASpace) {
   Arranca(0.1);
-  EXPECT_EQ(T().cartellbl(), "Juega ");
+  EXPECT_EQ(TextoCartel(T()), "Juega ");
   EXPECT_EQ(T().namelbl(), "");
 }
 
@@ -116,7 +117,7 @@ TEST_F(Inicio, ANewHandDealtByTheHumanShowsItsLabels) {
     std::vector<std::string> carteles;
     const Tablero* t = nullptr;
     void Cambio(Elemento e, Ranura) override {
-      if (e == Elemento::Cartel) carteles.push_back(t->cartellbl());
+      if (e == Elemento::Cartel) carteles.push_back(TextoCartel(*t));
     }
   } espia;
   espia.t = &T();

@@ -1,3 +1,4 @@
+#include "cartel.h"
 #include "juego_prueba.h"
 
 namespace quelva::prueba {
@@ -87,7 +88,7 @@ TEST_F(MesaLlena, TheComputerMissesATakeThatNeedsTheTwentyFirstCard) {
   ASSERT_TRUE(juego->PuedeLevantar(Fila::Cpu));
   juego->quelva().aTurno(0);
   juego->TurnoPc();
-  EXPECT_EQ(T().cartellbl(), "He Jugado una carta");
+  EXPECT_EQ(TextoCartel(T()), "He Jugado una carta");
   EXPECT_EQ(juego->naipe().Mazo_Duenio(Espada(2)), "lamesa");
   EXPECT_EQ(juego->naipe().Mazo_Duenio(Espada(3)), "lamesa");
   EXPECT_NE(juego->quelva().UltimoqLevanta(), "player1");

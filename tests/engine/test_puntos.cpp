@@ -1,5 +1,6 @@
 #include <set>
 
+#include "cartel.h"
 #include "juego_prueba.h"
 
 namespace quelva::prueba {
@@ -75,7 +76,7 @@ TEST_F(Puntos, CountAndPointsOfAHand) {
 TEST_F(Puntos, TheLastHandNoticeStandsDuringThePause) {
   FinDeMano(Reparto22(), 0, 0, 0, 0);
   std::string cartel;
-  io.alPausar = [&] { if (cartel.empty()) cartel = T().cartellbl(); };
+  io.alPausar = [&] { if (cartel.empty()) cartel = TextoCartel(T()); };
   juego->DecideTurno();
   EXPECT_EQ(cartel, "Esta es la ultima mano");
 }

@@ -1,3 +1,4 @@
+#include "cartel.h"
 #include "juego_prueba.h"
 
 namespace quelva::prueba {
@@ -140,7 +141,7 @@ TEST_F(Seleccion, DropGoesToTheLowestFreeTablePosition) {
   EXPECT_EQ(duenio, "lamesa");
   // The computer answered and handed the turn back.
   EXPECT_EQ(io.pausas.size(), 1u);
-  EXPECT_EQ(T().cartellbl(), "Juega ");
+  EXPECT_EQ(TextoCartel(T()), "Juega ");
 }
 
 }  // namespace

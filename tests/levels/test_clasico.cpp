@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "cartel.h"
 #include "clasico.h"
 #include "estado_juego.h"
 #include "jugada.h"
@@ -73,7 +74,7 @@ TEST(Clasico, TheGreedySearchAndItsBlindSpots) {
 // The game's move, read off the board at the computer's pause: the marked
 // cards when it takes, its last occupied position when it drops.
 Jugada JugadaEnPausa(Tablero& t) {
-  if (t.cartellbl() == "Me llevo estas cartas") {
+  if (TextoCartel(t) == "Me llevo estas cartas") {
     std::uint64_t mesa = 0;
     for (int p = 0; p < t.CantMesa(); ++p)
       if (t.Marca(Mesa(p)) == 1) mesa |= std::uint64_t{1} << p;
@@ -97,7 +98,7 @@ class ClasicoYJuego : public JuegoPrueba {
     azar = AzarGuion(semilla);
     io = Guion();
     io.alPausar = [&] {
-      if (T().cartellbl() == "Esta es la ultima mano") return;
+      if (TextoCartel(T()) == "Esta es la ultima mano") return;
       const Estado antes = EstadoDe(*juego);
       const Vista v = VistaDe(antes, Lado::Cpu, juego->historia());
       EXPECT_EQ(niveles::DecisionClasica(v).jugada, JugadaEnPausa(T()));

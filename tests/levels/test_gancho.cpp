@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "cartel.h"
 #include "estado_juego.h"
 #include "experto.h"
 #include "jugada.h"
@@ -105,19 +106,19 @@ TEST_F(Gancho, AnotherLevelsChoiceIsTheMoveMade) {
     Jugada ultima;
     Carta tirada = 0;
     io.alPausar = [&] {
-      if (T().cartellbl() == "Esta es la ultima mano") return;
+      if (TextoCartel(T()) == "Esta es la ultima mano") return;
       const Estado antes = EstadoDe(*juego);
       const Jugada j = testigo->Decide(VistaDe(antes, Lado::Cpu, juego->historia())).jugada;
       EXPECT_TRUE(EsLegal(antes, Lado::Cpu, j));
       ASSERT_TRUE(juego->UltimaDecision().has_value());
       EXPECT_EQ(juego->UltimaDecision()->jugada, j);
       if (j.tipo == Jugada::Tipo::Toma) {
-        EXPECT_EQ(T().cartellbl(), "Me llevo estas cartas");
+        EXPECT_EQ(TextoCartel(T()), "Me llevo estas cartas");
         EXPECT_EQ(TomaEnPausa(T()), j);
         EXPECT_FALSE(T().ReversoVisible(j.mano));
         tirada = 0;
       } else {
-        EXPECT_EQ(T().cartellbl(), "He Jugado una carta");
+        EXPECT_EQ(TextoCartel(T()), "He Jugado una carta");
         tirada = antes.manos[0][j.mano].carta;
       }
       ultima = j;

@@ -1,3 +1,4 @@
+#include "cartel.h"
 #include "juego_prueba.h"
 
 #include <algorithm>
@@ -153,7 +154,7 @@ std::vector<std::string> FotoCompleta(const Playing& juego) {
   for (int p = 0; p < t.CantMesa(); ++p) ranura("mesaimg", Mesa(p));
   const Etiqueta& s = t.SumandoLbl();
   f.push_back("SumandoLbl.Tag=" + s.TextoTotal() + " visible=" + b(s.Visible));
-  f.push_back("cartellbl=" + t.cartellbl());
+  f.push_back("cartellbl=" + TextoCartel(t));
   f.push_back("namelbl=" + t.namelbl() + " Label2=" + t.Label2());
   f.push_back("LevantarBtn=" + b(t.LevantarBtnEnabled()));
   f.push_back("Primermano=" + b(juego.naipe().Primermano()));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 
+#include "cartel.h"
 #include "cuenta.h"
 #include "estado_juego.h"
 #include "jugada.h"
@@ -44,7 +45,7 @@ class ReglasYJuego : public JuegoPrueba {
     // The computer's move, read off the board at its pause: the marked cards
     // when it takes, its last occupied position when it drops.
     io.alPausar = [&] {
-      if (T().cartellbl() == "Esta es la ultima mano") return;
+      if (TextoCartel(T()) == "Esta es la ultima mano") return;
       const Estado antes = EstadoDe(*juego);
       if (esperado) {
         SCOPED_TRACE("the human's move");
@@ -52,7 +53,7 @@ class ReglasYJuego : public JuegoPrueba {
       }
       ASSERT_TRUE(reglas::Coherente(antes));
       reglas::Jugada j;
-      if (T().cartellbl() == "Me llevo estas cartas") {
+      if (TextoCartel(T()) == "Me llevo estas cartas") {
         std::uint64_t mesa = 0;
         for (int p = 0; p < T().CantMesa(); ++p)
           if (T().Marca(Mesa(p)) == 1) mesa |= std::uint64_t{1} << p;

@@ -74,13 +74,14 @@ TEST_F(Captions, NombrePuntajesSumaYCartelSeMuestranTalCual) {
     t.PonerPuntajeP2(s);
     t.PonerSumandoCaption(s);
     t.MostrarSumando(true);
-    t.PonerCartel(s);
+    t.PonerCartel({IdMensaje::Juega, {s}});
     QTest::qWait(0);
-    for (const char* n : {"namelbl", "Label2", "puntajeP1Lbl", "puntajeP2Lbl", "SumandoLbl", "cartellbl"})
+    for (const char* n : {"namelbl", "Label2", "puntajeP1Lbl", "puntajeP2Lbl", "SumandoLbl"})
       EXPECT_TRUE(MuestraTalCual(L(n), q)) << n;
+    EXPECT_TRUE(MuestraTalCual(L("cartellbl"), QStringLiteral("Juega ") + q));
     // A screen reader reads them as they are too.
     EXPECT_EQ(lee(L("namelbl")), q);
-    EXPECT_EQ(lee(L("cartellbl")), q);
+    EXPECT_EQ(lee(L("cartellbl")), QStringLiteral("Juega ") + q);
     EXPECT_EQ(lee(L("puntajeP2Lbl")), QStringLiteral("Tu puntaje: ") + q);
     EXPECT_EQ(lee(L("SumandoLbl")), QStringLiteral("Suma de las cartas elegidas: ") + q);
   }

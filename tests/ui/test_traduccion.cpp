@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include "cartel.h"
 #include "catalogo.h"
 #include "entorno.h"
 #include "marcadores.h"
@@ -43,7 +44,7 @@ TEST_F(Traduccion, TheLabelOverTheTableIsTranslated) {
   {
     const Ingles ingles;
     ventana->Soltada(Humano(0));  // the computer answers, then it is the player's turn
-    EXPECT_EQ(T().cartellbl(), "Ana to play");
+    EXPECT_EQ(TextoCartel(T()), "Ana to play");
     EXPECT_EQ(Cartel()->text(), QStringLiteral("Ana to play"));
   }
   // Without the translation the next turn reads as it always has.

@@ -178,7 +178,7 @@ TEST_F(Vista, EtiquetasYBoton) {
   t.PonerSumandoCaption("123456789012");
   EXPECT_TRUE(cabe()) << sumando->width();
   t.MostrarSumando(false);
-  t.PonerCartel("Reparte Cpu - Juega Un Nombre Bastante Largo Para Dos Lineas");
+  t.PonerCartel({IdMensaje::ReparteCpuJuega, {"Un Nombre Bastante Largo Para Dos Lineas"}});
   EXPECT_EQ(cartel->text(), "Reparte Cpu - Juega Un Nombre Bastante Largo Para Dos Lineas");
   EXPECT_EQ(cartel->accessibleName(), cartel->text());
   EXPECT_GE(cartel->height(), cartel->heightForWidth(cartel->width()));
@@ -256,7 +256,7 @@ TEST_F(Vista, LectorDePantalla) {
   EXPECT_EQ(nombre(C(Humano(2))), "5 de espadas");
   t.PonerPuntajeP1("4");
   EXPECT_EQ(nombre(fondo.findChild<QLabel*>("puntajeP1Lbl")), "Puntaje CPU: 4");
-  t.PonerCartel("Juega Cpu");
+  t.PonerCartel(IdMensaje::JuegaCpu);
   EXPECT_EQ(nombre(fondo.findChild<QLabel*>("cartellbl")), "Juega Cpu");
   t.PonerSumando(9);
   EXPECT_EQ(nombre(fondo.findChild<QLabel*>("SumandoLbl")), "Suma de las cartas elegidas: 9");
