@@ -109,9 +109,13 @@ TEST_F(Preferencias, OpeningCopiesTheFourValues) {
   EXPECT_EQ(Hijo<QLabel>(*d, "Label5")->text(), "/usr/bin/xclock");
   EXPECT_EQ(Hijo<QLabel>(*d, "Label8")->text(), "/home/ana/reverso.bmp");
   auto* tabs = Hijo<QTabWidget>(*d, "tbsOptions");
-  ASSERT_EQ(tabs->count(), 1);
+  // The designed page first, then the page of the player's own settings.
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->currentIndex(), 0);
   EXPECT_EQ(tabs->tabText(0), "Escritorio");
   EXPECT_EQ(tabs->tabToolTip(0), "Opciones de escritorio");
+  EXPECT_EQ(tabs->tabText(1), "Juego");
+  EXPECT_EQ(tabs->tabToolTip(1), "Opciones de juego");
   EXPECT_EQ(d->minimumSize(), d->maximumSize());
   EXPECT_FALSE(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
@@ -316,18 +320,20 @@ TEST_F(Preferencias, CtrlTabSelectsTheNextTabAndWraps) {
   auto* tabs = Hijo<QTabWidget>(*d, "tbsOptions");
   auto* ok = Hijo<QPushButton>(*d, "cmdOK");
   ok->setFocus();
+  ASSERT_EQ(tabs->currentIndex(), 0);
   QTest::keyClick(ok, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(tabs->currentIndex(), 0);
-  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Escritorio");
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Juego");
   EXPECT_TRUE(d->isVisible());
+  QTest::keyClick(ok, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Escritorio");
 
-  // With a second page the same key moves on and comes back round.
+  // With a third page the same key visits it too and comes back round.
   tabs->addTab(new QWidget, "Otra");
   ok->setFocus();
-  QTest::keyClick(ok, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(tabs->currentIndex(), 1);
-  QTest::keyClick(ok, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(tabs->currentIndex(), 0);
+  for (int esperada : {1, 2, 0}) {
+    QTest::keyClick(ok, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), esperada);
+  }
   tabs->setFocus();
   QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(tabs->currentIndex(), 0);
@@ -394,7 +400,7 @@ TEST_F(Preferencias, TheBackAndTheColoursAreShown) {
   EXPECT_EQ(pintada.pixelColor(pintada.width() / 2, pintada.height() / 2), QColor(250, 240, 10));
 }
 
-TEST_F(Preferencias, ElNivelDeLaComputadoraJuntoADefault) {
+TEST_F(Preferencias, ElNivelDeLaComputadoraEnLaPaginaDeJuego) {
   auto d = Abre();
   auto* nivel = Hijo<QComboBox>(*d, "cboNivel");
   ASSERT_EQ(nivel->count(), 3);
@@ -407,15 +413,44 @@ TEST_F(Preferencias, ElNivelDeLaComputadoraJuntoADefault) {
     d->PonerNivel(n);
     EXPECT_EQ(d->Nivel(), n);
   }
-  // On the page, clear of the controls that were there before.
-  QWidget* pagina = nivel->parentWidget();
-  EXPECT_TRUE(pagina->rect().contains(nivel->geometry()));
-  for (const char* otro : {"Frame1", "Frame2", "Frame3", "Command1"}) {
-    auto* w = d->findChild<QWidget*>(QString::fromLatin1(otro));
-    ASSERT_NE(w, nullptr) << otro;
-    EXPECT_FALSE(w->geometry().intersects(nivel->geometry())) << otro;
-    EXPECT_FALSE(w->geometry().intersects(Hijo<QLabel>(*d, "Label10")->geometry())) << otro;
+  EXPECT_EQ(nivel->parentWidget()->objectName(), "picOptions1");
+}
+
+// Every control lies inside its page and clear of the controls beside it,
+// in frames as on the pages themselves.
+void EsperaSinSolapes(const QWidget& padre) {
+  std::vector<const QWidget*> hijos;
+  for (const QObject* o : padre.children())
+    if (o->isWidgetType() && static_cast<const QWidget*>(o)->isVisibleTo(&padre))
+      hijos.push_back(static_cast<const QWidget*>(o));
+  for (std::size_t i = 0; i < hijos.size(); ++i) {
+    EXPECT_TRUE(padre.rect().contains(hijos[i]->geometry()))
+        << hijos[i]->objectName().toStdString() << " outside " << padre.objectName().toStdString();
+    for (std::size_t j = i + 1; j < hijos.size(); ++j)
+      EXPECT_FALSE(hijos[i]->geometry().intersects(hijos[j]->geometry()))
+          << hijos[i]->objectName().toStdString() << " over " << hijos[j]->objectName().toStdString();
+    EsperaSinSolapes(*hijos[i]);
   }
+}
+
+TEST_F(Preferencias, NoControlCoversAnother) {
+  auto d = Abre();
+  d->show();
+  auto* tabs = Hijo<QTabWidget>(*d, "tbsOptions");
+  for (const char* nombre : {"picOptions0", "picOptions1"}) {
+    const auto* pagina = d->findChild<QWidget*>(QString::fromLatin1(nombre));
+    ASSERT_NE(pagina, nullptr) << nombre;
+    tabs->setCurrentWidget(const_cast<QWidget*>(pagina));
+    SCOPED_TRACE(nombre);
+    EsperaSinSolapes(*pagina);
+  }
+  // The designed page holds the designed controls and nothing else.
+  const auto* escritorio = d->findChild<QWidget*>("picOptions0");
+  QStringList nombres;
+  for (const QObject* o : escritorio->children())
+    if (o->isWidgetType()) nombres << o->objectName();
+  nombres.sort();
+  EXPECT_EQ(nombres, (QStringList{"Command1", "Frame1", "Frame2", "Frame3"}));
 }
 
 }  // namespace
@@ -449,14 +484,8 @@ TEST(PreferenciasAjustes, AvisosYAnimacionesSeGuardanConAceptar) {
     QStringList opciones;
     for (int i = 0; i < d.Animaciones()->count(); ++i) opciones << d.Animaciones()->itemText(i);
     EXPECT_EQ(opciones, (QStringList{"normal", "rápidas", "ninguna"}));
-    // On the page, clear of the designed controls.
-    const QWidget* pagina = d.findChild<QWidget*>("picOptions0");
-    for (const char* n : {"Frame1", "Frame2", "Frame3", "Command1"}) {
-      const QWidget* w = d.findChild<QWidget*>(n);
-      EXPECT_FALSE(w->geometry().intersects(d.Avisos()->geometry())) << n;
-      EXPECT_FALSE(w->geometry().intersects(d.Animaciones()->geometry())) << n;
-    }
-    EXPECT_TRUE(pagina->rect().contains(d.Animaciones()->geometry()));
+    EXPECT_EQ(d.Avisos()->parentWidget()->objectName(), "picOptions1");
+    EXPECT_EQ(d.Animaciones()->parentWidget()->objectName(), "picOptions1");
     d.Avisos()->setChecked(true);
     d.Animaciones()->setCurrentIndex(2);
     if (aceptar) {

@@ -100,7 +100,13 @@ preferenciasfrm::preferenciasfrm(Playing& juego, Propiedades& prop, QWidget* par
   tbsOptions_->setTabToolTip(0, tr("Opciones de escritorio"));
   tbsOptions_->installEventFilter(this);
   ArmaPagina(pagina);
-  ArmaNivel(pagina);
+  // The player's own settings have a page of their own, so the designed
+  // page keeps its controls and its room.
+  auto* partida = new QWidget;
+  partida->setObjectName(QStringLiteral("picOptions1"));
+  tbsOptions_->addTab(partida, tr("Juego"));
+  tbsOptions_->setTabToolTip(1, tr("Opciones de juego"));
+  ArmaJuego(partida);
 
   cmdOK_ = new QPushButton(tr("Aceptar"), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
@@ -174,21 +180,39 @@ void preferenciasfrm::ArmaPagina(QWidget* pagina) {
   Command1_->setGeometry(RectTw(60, 3120, 1215, 495));
   Command1_->setAutoDefault(false);
   connect(Command1_, &QPushButton::clicked, this, &preferenciasfrm::Default);
+}
 
-  // The player's own settings, beside "Default" and under the frames.
-  avisos_ = new QCheckBox(tr("Avisos en el tablero"), pagina);
-  avisos_->setObjectName(QStringLiteral("AvisosCheck"));
-  avisos_->setGeometry(RectTw(1440, 3060, 4035, 285));
-  avisos_->setToolTip(tr("Los avisos del juego aparecen sobre la mesa y se desvanecen solos"));
-  auto* etiqueta = Texto(tr("Animaciones"), QStringLiteral("AnimacionesLbl"), pagina, 1440, 3435);
+void preferenciasfrm::ArmaJuego(QWidget* pagina) {
+  auto* etiqueta = Texto(tr("Nivel de la computadora"), QStringLiteral("Label10"), pagina, 240, 300);
+  cboNivel_ = new QComboBox(pagina);
+  cboNivel_->setObjectName(QStringLiteral("cboNivel"));
+  cboNivel_->setGeometry(RectTw(2520, 240, 2775, 375));
+  // In the order of the levels' names, so the index is the level.
+  for (const char* n : {"Clásico", "Intermedio", "Experto"}) cboNivel_->addItem(QString::fromUtf8(n));
+  const QString cuando = tr("Se aplica desde la próxima jugada de la computadora");
+  cboNivel_->setToolTip(cuando);
+  cboNivel_->setAccessibleName(etiqueta->text());
+  cboNivel_->setAccessibleDescription(cuando);
+  etiqueta->setBuddy(cboNivel_);
+  auto* nota = new EtiquetaPlana(cuando, pagina);
+  nota->setObjectName(QStringLiteral("NivelNota"));
+  nota->setGeometry(RectTw(240, 720, 5205, 255));
+  nota->setEnabled(false);  // drawn in the quieter colour of a remark
+
+  etiqueta = Texto(tr("Animaciones"), QStringLiteral("AnimacionesLbl"), pagina, 240, 1380);
   animaciones_ = new QComboBox(pagina);
   animaciones_->setObjectName(QStringLiteral("AnimacionesCombo"));
   for (auto a : {vista::Ajustes::Animaciones::Normal, vista::Ajustes::Animaciones::Rapidas,
                  vista::Ajustes::Animaciones::Ninguna})
     animaciones_->addItem(vista::Ajustes::Nombre(a), static_cast<int>(a));
-  animaciones_->setGeometry(RectTw(2760, 3375, 1815, 315));
+  animaciones_->setGeometry(RectTw(2520, 1320, 2775, 375));
   etiqueta->setBuddy(animaciones_);
   animaciones_->setAccessibleName(tr("Animaciones"));
+
+  avisos_ = new QCheckBox(tr("Avisos en el tablero"), pagina);
+  avisos_->setObjectName(QStringLiteral("AvisosCheck"));
+  avisos_->setGeometry(RectTw(240, 1980, 5205, 285));
+  avisos_->setToolTip(tr("Los avisos del juego aparecen sobre la mesa y se desvanecen solos"));
   avisos_->setEnabled(false);
   animaciones_->setEnabled(false);
 }
@@ -200,22 +224,6 @@ void preferenciasfrm::PonerAjustes(vista::Ajustes* a) {
   if (!a) return;
   avisos_->setChecked(a->AvisosEnTablero());
   animaciones_->setCurrentIndex(animaciones_->findData(static_cast<int>(a->animaciones())));
-}
-
-void preferenciasfrm::ArmaNivel(QWidget* pagina) {
-  // Beside "Default", where the page has room; the other controls stay put.
-  auto* etiqueta = Texto(tr("Nivel de la computadora"), QStringLiteral("Label10"), pagina,
-                         1440, 3240);
-  cboNivel_ = new QComboBox(pagina);
-  cboNivel_->setObjectName(QStringLiteral("cboNivel"));
-  cboNivel_->setGeometry(RectTw(3360, 3180, 2115, 375));
-  // In the order of the levels' names, so the index is the level.
-  for (const char* n : {"Clásico", "Intermedio", "Experto"}) cboNivel_->addItem(QString::fromUtf8(n));
-  const QString cuando = tr("Se aplica desde la próxima jugada de la computadora");
-  cboNivel_->setToolTip(cuando);
-  cboNivel_->setAccessibleName(etiqueta->text());
-  cboNivel_->setAccessibleDescription(cuando);
-  etiqueta->setBuddy(cboNivel_);
 }
 
 niveles::Nombre preferenciasfrm::Nivel() const {

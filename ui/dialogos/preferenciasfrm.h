@@ -72,7 +72,7 @@ class preferenciasfrm : public QDialog {
 
  private:
   void ArmaPagina(QWidget* pagina);
-  void ArmaNivel(QWidget* pagina);
+  void ArmaJuego(QWidget* pagina);
   void EligeColor(QLabel* muestra, Color& valor);
   void EligeAplicacion();
   void EligeReverso();
