@@ -131,6 +131,9 @@ void BarraHerramientas::Ubica(const Disposicion& d) {
     btn->setFixedSize(d.Largo(b.ancho), d.Largo(kBoton.height()));
     btn->setFont(fuente);
   }
+  // The buttons stand at their new places at once, not only once the
+  // window's events have run: the board may be laid out while it is shown.
+  for (QFrame* barra : {static_cast<QFrame*>(this), ayuda_}) barra->layout()->activate();
 }
 
 QToolButton* BarraHerramientas::Boton(const QString& clave) const {

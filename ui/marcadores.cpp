@@ -70,7 +70,7 @@ QString Texto(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-Marcadores::Marcadores(QWidget* fondo, const Tablero& tablero)
+Marcadores::Marcadores(QWidget* fondo, const Tablero& tablero, bool ubicar)
     : QObject(fondo), tablero_(tablero) {
   const QColor blanco(Qt::white);
   label1_ = Etiqueta(fondo, "Label1", blanco);
@@ -93,7 +93,7 @@ Marcadores::Marcadores(QWidget* fondo, const Tablero& tablero)
 
   namelbl_ = Etiqueta(fondo, "namelbl", blanco);
 
-  Ubica(disp_);
+  if (ubicar) Ubica(disp_);
 }
 
 void Marcadores::Ubica(const Disposicion& d) {

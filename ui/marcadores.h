@@ -16,7 +16,9 @@ class Marcadores : public QObject {
   Q_OBJECT
 
  public:
-  Marcadores(QWidget* fondo, const Tablero& tablero);
+  // Placed at once at the classic size unless `ubicar` is false: then the
+  // first Ubica places them.
+  Marcadores(QWidget* fondo, const Tablero& tablero, bool ubicar = true);
 
   // Repaints what element e of the board shows; Todo repaints them all.
   void Actualiza(Elemento e);

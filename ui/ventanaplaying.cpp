@@ -64,7 +64,7 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   CacheImagenes::PonerCarpetaPropia(QString::fromStdString(juego_.Carpeta()));
   fondo_ = new Fondo(this);
   setCentralWidget(fondo_);
-  vista_ = new VistaTablero(fondo_, juego_.tablero());
+  vista_ = new VistaTablero(fondo_, juego_.tablero(), true);
   toolbar_ = new BarraHerramientas(fondo_);
   // The status bar shows over the bottom edge of the background, in a strip
   // the board leaves free: showing it never moves or rescales the board.

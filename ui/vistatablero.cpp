@@ -36,8 +36,8 @@ QString Nombre(const char* base, int i) {
 
 }  // namespace
 
-VistaTablero::VistaTablero(QWidget* fondo, Tablero& tablero)
-    : QObject(fondo), fondo_(fondo), tablero_(tablero) {
+VistaTablero::VistaTablero(QWidget* fondo, Tablero& tablero, bool alMostrarse)
+    : QObject(fondo), fondo_(fondo), tablero_(tablero), alMostrarse_(alMostrarse) {
   fondo_->setAutoFillBackground(true);
   for (int i = 0; i < Tablero::kMano; ++i) {
     cpu_[i] = NuevaCarta(Cpu(i), fondo, "Carta Cpu");
@@ -61,7 +61,7 @@ VistaTablero::VistaTablero(QWidget* fondo, Tablero& tablero)
   levantar_->setAccessibleDescription(QCoreApplication::translate("Tablero", "Toma las cartas elegidas si suman 15"));
   connect(levantar_, &QPushButton::clicked, this, &VistaTablero::levantar);
 
-  marcadores_ = new Marcadores(fondo, tablero_);
+  marcadores_ = new Marcadores(fondo, tablero_, !alMostrarse_);
   fondo_->installEventFilter(this);
   Reubica();
   tablero_.Observar(this);
@@ -69,7 +69,8 @@ VistaTablero::VistaTablero(QWidget* fondo, Tablero& tablero)
 }
 
 bool VistaTablero::eventFilter(QObject* obj, QEvent* ev) {
-  if (obj == fondo_ && ev->type() == QEvent::Resize) Reubica();
+  if (obj == fondo_ && (ev->type() == QEvent::Resize || (ev->type() == QEvent::Show && pendiente_)))
+    Reubica();
   return QObject::eventFilter(obj, ev);
 }
 
@@ -80,6 +81,10 @@ void VistaTablero::PonerReservaInferior(int px) {
 }
 
 void VistaTablero::Reubica() {
+  // Every size the window passes through before it is shown would cost
+  // faces and pictures drawn for nothing.
+  pendiente_ = alMostrarse_ && !fondo_->isVisible();
+  if (pendiente_) return;
   disp_ = Disposicion(QSize(fondo_->width(), std::max(1, fondo_->height() - reserva_)));
   for (int i = 0; i < Tablero::kMano; ++i) {
     UbicaCarta(Cpu(i));

@@ -24,8 +24,10 @@ class VistaTablero : public QObject, public ObservadorTablero {
   Q_OBJECT
 
  public:
-  // Observes `tablero` until destroyed.
-  VistaTablero(QWidget* fondo, Tablero& tablero);
+  // Observes `tablero` until destroyed. Placed `alMostrarse`, the board is
+  // laid out only once the background is shown: a window that opens
+  // maximized then lays it out at its final size alone.
+  VistaTablero(QWidget* fondo, Tablero& tablero, bool alMostrarse = false);
   ~VistaTablero() override;
 
   void Cambio(Elemento e, Ranura r) override;
@@ -83,6 +85,8 @@ class VistaTablero : public QObject, public ObservadorTablero {
   Marcadores* marcadores_;
   Disposicion disp_;
   int reserva_ = 0;
+  bool alMostrarse_ = false;
+  bool pendiente_ = false;  // laid out at the next show
 };
 
 }  // namespace quelva::vista
