@@ -24,7 +24,11 @@ PuntosMano CalculaPuntos(const Matriz& matriz, std::array<std::int16_t, 2> antes
 }
 
 PanelPuntosMano::PanelPuntosMano(QWidget* dialogo, const PuntosMano& p, const std::string& nombre)
-    : QFrame(dialogo, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    // Shown without taking the focus, a window manager may stack a plain
+    // tool window under the board: the panel asks to stay above, and lives
+    // only as long as the results it stands beside.
+    : QFrame(dialogo, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::WindowStaysOnTopHint),
       dialogo_(dialogo) {
   setObjectName(QStringLiteral("PuntosMano"));
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -51,7 +55,16 @@ void PanelPuntosMano::PonerRevision(std::function<void()> revisar) {
   auto* boton = new QPushButton(QString::fromUtf8(kRevisarLaMano), this);
   boton->setObjectName(QStringLiteral("revisarbtn"));
   layout()->addWidget(boton);
-  connect(boton, &QPushButton::clicked, this, std::move(revisar));
+  // The panel stands above other windows: it steps aside while the review
+  // is open, and comes back beside the results after.
+  connect(boton, &QPushButton::clicked, this, [this, revisar = std::move(revisar)] {
+    hide();
+    revisar();
+    if (dialogo_->isVisible()) {
+      Ubica();
+      show();
+    }
+  });
   adjustSize();
 }
 

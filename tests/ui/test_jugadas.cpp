@@ -245,9 +245,16 @@ TEST(Avisos, TheReviewIsOfferedBesideTheResultsNotInABox) {
   vista::QtInteraccion io;
   const Matriz m{{{22, 18}, {4, 6}, {2, 2}, {0, 1}, {1, 0}}};
   int revisiones = 0;
+  bool tapaba = true;
+  vista::PanelPuntosMano* panel = nullptr;
   io.juntoAResultados = [&](QDialog& dlg, const Matriz& mm) {
-    auto* panel = new vista::PanelPuntosMano(&dlg, vista::CalculaPuntos(mm, {0, 0}), "Ana");
-    panel->PonerRevision([&] { ++revisiones; });
+    panel = new vista::PanelPuntosMano(&dlg, vista::CalculaPuntos(mm, {0, 0}), "Ana");
+    // The panel stays above the board; while the review is open it must
+    // not stand over it.
+    panel->PonerRevision([&] {
+      ++revisiones;
+      tapaba = panel->isVisible();
+    });
   };
   AlAbrirseModal([&](QWidget* w) {
     auto* p = w->findChild<vista::PanelPuntosMano*>();
@@ -257,11 +264,14 @@ TEST(Avisos, TheReviewIsOfferedBesideTheResultsNotInABox) {
     EXPECT_EQ(boton->text(), "Revisar la mano");
     EXPECT_TRUE(QTest::qWaitFor([&] { return boton->isVisible(); }, 2000));
     EXPECT_TRUE(p->rect().contains(boton->geometry()));
+    EXPECT_TRUE(p->windowFlags() & Qt::WindowStaysOnTopHint);
     boton->click();
+    EXPECT_TRUE(p->isVisible());  // back beside the results
     QTest::keyClick(w, Qt::Key_Escape);
   });
   io.MuestraResultados(m, "Ana");
   EXPECT_EQ(revisiones, 1);
+  EXPECT_FALSE(tapaba);
 }
 
 TEST(AjustesJugador, KeptApartAndReadBackAfterARestart) {
