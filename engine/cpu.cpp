@@ -206,7 +206,7 @@ Paso<> Playing::TurnoNivel() {
   niveles::Nivel* nivel = nivel_.get();
   Evento busqueda;
   busqueda.tipo = Evento::Tipo::Busqueda;
-  busqueda.busqueda = [nivel, v = reglas::VistaDe(e, reglas::Lado::Cpu, historia_)](std::stop_token parar) {
+  busqueda.busqueda = [nivel, v = reglas::VistaDe(e, reglas::Lado::Cpu, mano_.historia)](std::stop_token parar) {
     return nivel->Decide(v, parar);
   };
   niveles::Decision d = *(co_await Muestra(std::move(busqueda))).decision;

@@ -23,10 +23,10 @@ Paso<> Playing::Reinicia() {
   tablero_.Reinicia();
   co_await Load();
   // What the fresh start played is not the hand the caller lays out next.
-  historia_.clear();
+  mano_.historia.clear();
   ultimaJugadaPc_.reset();
-  turnos_.clear();
-  jugadasMano_.clear();
+  cantTurnos_ = 0;
+  mano_.jugadas.clear();
 }
 
 void Playing::DefineRutaNaipe() { RutaNaipe_ = UnirRuta(carpeta_, "naipe.dat"); }
@@ -57,10 +57,10 @@ Paso<> Playing::SetnaipeOFatal() {
 Paso<> Playing::ResetGame() {
   // A match started afresh from outside, after the end was shown, plays on.
   terminado_ = false;
-  historia_.clear();
+  mano_.historia.clear();
   ultimaJugadaPc_.reset();
-  turnos_.clear();
-  jugadasMano_.clear();
+  cantTurnos_ = 0;
+  mano_.jugadas.clear();
   conAyuda_ = false;
   azar_.Randomize();
   naipe_->aLaMano(azar_.Rnd() < 0.5 ? 0 : 1);
@@ -149,9 +149,9 @@ Paso<> Playing::DecideTurno() {
 
 void Playing::SeReparte() {
   if (naipe_->Primermano()) {
-    historia_.clear();
-    jugadasMano_.clear();
-    turnos_.clear();
+    mano_.historia.clear();
+    mano_.jugadas.clear();
+    cantTurnos_ = 0;
   }
   SetPantalla();
   int k = 1;

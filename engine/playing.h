@@ -120,7 +120,7 @@ class Playing {
   };
   const std::optional<JugadaPc>& UltimaJugadaPc() const { return ultimaJugadaPc_; }
   // The moves of both sides in the hand under way, as both saw them.
-  const reglas::Historia& historia() const { return historia_; }
+  const reglas::Historia& historia() const { return mano_.historia; }
 
   // --- help for the player
   // Whether a move of the player can be taken back: the player is to move
@@ -135,14 +135,27 @@ class Playing {
   std::optional<reglas::Jugada> Pista();
   // Whether undo or a hint was used in the match under way.
   bool ConAyuda() const { return conAyuda_; }
-  // A move of the player, with the player's view just before it.
+  // A move of the player, with the match as the player found it and how
+  // many moves of the hand came before it.
   struct JugadaHumana {
-    reglas::Vista vista;
+    reglas::Estado antes;
+    std::size_t historia = 0;
     reglas::Jugada jugada;
   };
+  // The player's moves of a hand and the moves of both sides they came
+  // among: what a review of the hand reads.
+  struct ManoHumana {
+    std::vector<JugadaHumana> jugadas;
+    reglas::Historia historia;
+
+    bool empty() const { return jugadas.empty(); }
+    std::size_t size() const { return jugadas.size(); }
+    // The player's view just before move i.
+    reglas::Vista VistaAntes(std::size_t i) const;
+  };
   // The player's moves of the hand under way, and of the last hand counted.
-  const std::vector<JugadaHumana>& JugadasMano() const { return jugadasMano_; }
-  const std::vector<JugadaHumana>& UltimaMano() const { return ultimaMano_; }
+  const ManoHumana& JugadasMano() const { return mano_; }
+  const ManoHumana& UltimaMano() const { return ultimaMano_; }
 
   // --- keyboard: what a key asks, as the window's key table reads it. An
   // order naming an empty slot, or coming before the first match is shown,
@@ -272,24 +285,28 @@ class Playing {
   std::unique_ptr<niveles::Nivel> nivel_;
   std::optional<niveles::Decision> ultimaDecision_;
   std::optional<JugadaPc> ultimaJugadaPc_;
-  reglas::Historia historia_;
+  // The hand under way: its moves, and the player's among them.
+  ManoHumana mano_;
+  ManoHumana ultimaMano_;
 
   // Everything a move changes, as one of the player's turns started.
   struct Instantanea {
-    classnaipe naipe;
+    classnaipe::Valores naipe;
     classquelva quelva;
     Tablero::Jugada tablero;
     // Within a hand the moves and the player's moves only grow: a turn
     // keeps how many there were, not a copy.
-    std::size_t historia;
-    std::size_t jugadasMano;
+    std::size_t historia = 0;
+    std::size_t jugadas = 0;
     std::optional<niveles::Decision> ultimaDecision;
     std::string azar;
   };
-  // The player's turns of the hand under way, the current one last.
+  // The player's turns of the hand under way, the current one last: the
+  // first cantTurnos_ of turnos_. Those past them keep their memory for the
+  // next hand, so noting a turn copies into texts and lists that already
+  // have their size.
   std::vector<Instantanea> turnos_;
-  std::vector<JugadaHumana> jugadasMano_;
-  std::vector<JugadaHumana> ultimaMano_;
+  std::size_t cantTurnos_ = 0;
   bool conAyuda_ = false;
 
   // The step waiting for an answer, and the event it waits on.
@@ -307,6 +324,6 @@ class Playing {
 
 // The review of a hand: the player's moves the expert judges clearly worse
 // than the best, each judged from the player's view at the time.
-std::vector<niveles::Observacion> RevisaMano(const std::vector<Playing::JugadaHumana>& jugadas);
+std::vector<niveles::Observacion> RevisaMano(const Playing::ManoHumana& mano);
 
 }  // namespace quelva

@@ -29,8 +29,8 @@ Paso<> Playing::AsignaRestoALUltimo(std::string duenio) {
 Paso<> Playing::CuentaPuntos() {
   Matriz matriz{};
   // Moves are never taken back across a count.
-  turnos_.clear();
-  ultimaMano_ = jugadasMano_;
+  cantTurnos_ = 0;
+  ultimaMano_ = mano_;
   co_await AsignaRestoALUltimo(quelva_->UltimoqLevanta());
   for (int k = 1; k <= classnaipe::kCantCartas; ++k) {
     const int col = naipe_->Mazo_DuenioCodigo(k) == Duenio::Player1 ? 0 : 1;
