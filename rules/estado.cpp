@@ -2,7 +2,9 @@
 
 namespace quelva::reglas {
 
-Estado EstadoInicial() {
+namespace {
+
+constexpr Estado Inicial() {
   Estado e;
   for (auto& d : e.duenio) d = Duenio::Ninguno;
   for (auto& mano : e.manos)
@@ -10,6 +12,14 @@ Estado EstadoInicial() {
   for (auto& l : e.mesa) l = {kCartaInicialMesa, false};
   return e;
 }
+
+// Built once, by the compiler: every reading of the game's match starts
+// from it.
+constexpr Estado kInicial = Inicial();
+
+}  // namespace
+
+Estado EstadoInicial() { return kInicial; }
 
 Cartas CartasEnMano(const Estado& e, Lado l) {
   Cartas s = 0;
