@@ -179,9 +179,9 @@ class Playing {
   Interaccion& io() { return io_; }
 
   // The running total as Verifica reads it from the sum indicator's tag.
-  int Suma() const;
+  int Suma() const { return tablero_.SumandoLbl().Total; }
   // The deck index held in a slot's tag.
-  int IndiceDe(Ranura r) const;
+  int IndiceDe(Ranura r) const { return tablero_.Img(r).Indice; }
   // Whether the given owner ("player1" or "player2") holds a hand card that
   // takes some set of table cards to exactly 15.
   bool PuedeLevantar(Fila mano) const;
@@ -211,10 +211,12 @@ class Playing {
   friend void detalle::AdoptaRaiz(Playing&, std::coroutine_handle<>, detalle::PromesaBase&);
   friend void detalle::SueltaRaiz(Playing&, std::coroutine_handle<>);
 
-  // Shows an event; awaited, it gives back the event with its answer.
+  // Shows an event; awaited, it gives back the event with its answer. The
+  // event is the caller's: a temporary of the awaiting expression lives on
+  // while the step waits, so it is shown and answered where it was made.
   class Espera {
    public:
-    Espera(Playing& p, Evento e) : p_(p), e_(std::move(e)) {}
+    Espera(Playing& p, Evento& e) : p_(p), e_(e) {}
     bool await_ready() const noexcept { return false; }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> h) {
@@ -222,16 +224,16 @@ class Playing {
       if (espera) h.promise().suspendido = true;
       return espera;
     }
-    Evento await_resume() { return std::move(e_); }
+    Evento&& await_resume() { return std::move(e_); }
 
    private:
     // Shows the event; whether the step must wait for its answer.
     bool Suspende(std::coroutine_handle<> h);
 
     Playing& p_;
-    Evento e_;
+    Evento& e_;
   };
-  Espera Muestra(Evento e) { return Espera(*this, std::move(e)); }
+  Espera Muestra(Evento&& e) { return Espera(*this, e); }
   // A box with a message the game names.
   Evento Caja(const Mensaje& texto, Botones botones, Icono icono, const Mensaje& titulo = {});
   // The computer's move on show; mano is its hand slot turned up.
