@@ -94,18 +94,29 @@ const std::string& Tablero::DibujoDe(const ImagenCarta& c) const {
   return (*j_.dibujos)[static_cast<std::size_t>(c.Dibujo)];
 }
 
+std::size_t Tablero::PistaDe(const std::string& p) {
+  std::uint64_t x = p.size();
+  if (p.size() >= sizeof x) std::memcpy(&x, p.data() + p.size() - sizeof x, sizeof x);
+  x ^= p.size();
+  return static_cast<std::size_t>((x * 0x9e3779b97f4a7c15ull) >> 57);
+}
+
 int Tablero::Dibujo(const std::string& p) {
   const auto* lista = j_.dibujos.get();
-  if (lista)
-    for (std::size_t k = 0; k < lista->size(); ++k)
-      if (MismaRuta((*lista)[k], p)) return static_cast<int>(k);
+  int& pista = pistas_[PistaDe(p)];
+  if (lista) {
+    const auto n = static_cast<int>(lista->size());
+    if (pista < n && MismaRuta((*lista)[static_cast<std::size_t>(pista)], p)) return pista;
+    for (int k = 0; k < n; ++k)
+      if (MismaRuta((*lista)[static_cast<std::size_t>(k)], p)) return pista = k;
+  }
   // Copies kept for undo still name the pictures they knew: the list only
   // grows, and a shared one is copied before it does.
   auto nueva = lista ? std::make_shared<std::vector<std::string>>(*lista)
                      : std::make_shared<std::vector<std::string>>();
   nueva->push_back(p);
   j_.dibujos = std::move(nueva);
-  return static_cast<int>(j_.dibujos->size()) - 1;
+  return pista = static_cast<int>(j_.dibujos->size()) - 1;
 }
 
 void Tablero::PonerPicture(Ranura r, const std::string& p) {

@@ -302,6 +302,12 @@ class Tablero {
   }
   // The place of path p among the board's pictures, adding it if new.
   int Dibujo(const std::string& p);
+  // Where a path was last found among the pictures, by a hash of its end
+  // (where picture paths differ); checked against the list before use, so
+  // a stale or shared entry only means a search.
+  static constexpr int kPistas = 128;
+  static std::size_t PistaDe(const std::string& p);
+  std::array<int, kPistas> pistas_{};
   static ImagenCarta NuevaMesa();
 
   Jugada j_;

@@ -217,6 +217,38 @@ TEST(Tablero, AKeptPlayComesBackWithItsPicturesAndWithoutTheSettings) {
   EXPECT_EQ(t.Picture(Mesa(9)), "");
 }
 
+// Many more paths than the board remembers places for, some alike in their
+// last characters, put again and again in slots, also after a kept play
+// with a shorter list of pictures came back: every slot shows the path it
+// was given, and a path has one place in the list whatever came between.
+TEST(Tablero, APictureIsFoundAgainAmongMany) {
+  std::vector<std::string> rutas;
+  for (int k = 0; k < 300; ++k) {
+    rutas.push_back("/juego/cartas/" + std::to_string(k) + ".png");
+    rutas.push_back("/otro/juego/cartas/" + std::to_string(k) + ".png");  // same end, longer
+  }
+  Tablero t;
+  const std::vector<Ranura> ranuras = {Humano(0), Humano(1), Humano(2), Cpu(0), Cpu(1), Mesa(0), Mesa(7)};
+  std::vector<int> lugar(rutas.size(), -1);
+  auto pon = [&](std::size_t k, Ranura r) {
+    t.PonerPicture(r, rutas[k]);
+    ASSERT_EQ(t.Picture(r), rutas[k]);
+    const int d = t.Img(r).Dibujo;
+    if (lugar[k] >= 0) EXPECT_EQ(d, lugar[k]) << rutas[k];
+    lugar[k] = d;
+  };
+  for (std::size_t k = 0; k < 120; ++k) pon(k, ranuras[k % ranuras.size()]);
+  const Tablero::Jugada corta = t.Guarda();
+  for (std::size_t k = 120; k < rutas.size(); ++k) pon(k, ranuras[k % ranuras.size()]);
+  for (std::size_t k = rutas.size(); k-- > 0;) pon(k, ranuras[(k * 5) % ranuras.size()]);
+  // The kept play knows only the first pictures: the later ones are added
+  // to it afresh, each once.
+  t.Restaura(corta);
+  for (std::size_t k = 120; k < rutas.size(); ++k) lugar[k] = -1;
+  for (std::size_t n = 0; n < 2; ++n)
+    for (std::size_t k = 0; k < rutas.size(); k += 3) pon(k, ranuras[(k + n) % ranuras.size()]);
+}
+
 TEST(Tablero, KnowsWhichSlotsAreOutOfRest) {
   Tablero t;
   EXPECT_EQ(t.FueraMesa(), 0u);
