@@ -1,10 +1,13 @@
 #include "estado_juego.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace quelva {
 
 namespace {
 
-reglas::Duenio DeCodigo(Duenio d) {
+constexpr reglas::Duenio DeCodigo(Duenio d) {
   switch (d) {
     case Duenio::Ninguno: return reglas::Duenio::Ninguno;
     case Duenio::LaMesa: return reglas::Duenio::Mesa;
@@ -28,7 +31,22 @@ reglas::Estado EstadoDe(const Playing& juego) {
   const classnaipe& n = juego.naipe();
   const classquelva& q = juego.quelva();
   const Tablero& t = juego.tablero();
-  for (int k = 1; k <= classnaipe::kCantCartas; ++k) e.duenio[k] = DeCodigo(n.Mazo_DuenioCodigo(k));
+  // Read at every move of either side. The records' codes of the known
+  // owners come one place after the rules' own, and the two codes around
+  // them (the empty owner and any other text) are the rules' empty owner:
+  // the forty owners are read in one subtraction and one minimum each.
+  static_assert(DeCodigo(Duenio::Vacio) == reglas::Duenio::Vacio && DeCodigo(Duenio::Otro) == reglas::Duenio::Vacio);
+  static_assert(static_cast<int>(Duenio::Otro) - 1 == static_cast<int>(reglas::Duenio::Vacio));
+  static_assert(static_cast<int>(Duenio::Ninguno) - 1 == static_cast<int>(reglas::Duenio::Ninguno) &&
+                static_cast<int>(Duenio::LaMesa) - 1 == static_cast<int>(reglas::Duenio::Mesa) &&
+                static_cast<int>(Duenio::Player1) - 1 == static_cast<int>(reglas::Duenio::Cpu) &&
+                static_cast<int>(Duenio::Player2) - 1 == static_cast<int>(reglas::Duenio::Humano));
+  const auto& duenios = n.Guarda().duenio;
+  constexpr auto kVacio = static_cast<std::uint8_t>(reglas::Duenio::Vacio);
+  for (std::size_t k = 0; k < duenios.size(); ++k) {
+    const auto codigo = static_cast<std::uint8_t>(static_cast<std::uint8_t>(duenios[k]) - 1);
+    e.duenio[k + 1] = static_cast<reglas::Duenio>(std::min(codigo, kVacio));
+  }
   for (int i = 0; i < Tablero::kMano; ++i) {
     e.manos[0][i] = LugarDe(t.FilaCpu()[i]);
     e.manos[1][i] = LugarDe(t.FilaHumano()[i]);
