@@ -2,25 +2,6 @@
 
 namespace quelva::reglas {
 
-namespace {
-
-constexpr Estado Inicial() {
-  Estado e;
-  for (auto& d : e.duenio) d = Duenio::Ninguno;
-  for (auto& mano : e.manos)
-    for (auto& l : mano) l = {kCartaInicialMano, false};
-  for (auto& l : e.mesa) l = {kCartaInicialMesa, false};
-  return e;
-}
-
-// Built once, by the compiler: every reading of the game's match starts
-// from it.
-constexpr Estado kInicial = Inicial();
-
-}  // namespace
-
-Estado EstadoInicial() { return kInicial; }
-
 Cartas CartasEnMano(const Estado& e, Lado l) {
   Cartas s = 0;
   for (const Lugar& h : e.manos[Indice(l)])
