@@ -1,5 +1,6 @@
 #include "tablero.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -62,6 +63,23 @@ void Tablero::Reinicia() {
   *this = Tablero();
   obs_ = obs;
   avisa(Elemento::Todo, {});
+}
+
+void Tablero::GuardaEn(Jugada& guardada) const {
+  guardada.cpu = j_.cpu;
+  guardada.humano = j_.humano;
+  std::copy_n(j_.mesa.begin(), j_.cantMesa, guardada.mesa.begin());
+  guardada.cantMesa = j_.cantMesa;
+  guardada.reversoVisible = j_.reversoVisible;
+  guardada.sumando = j_.sumando;
+  guardada.cartel = j_.cartel;
+  guardada.puntajeP1 = j_.puntajeP1;
+  guardada.puntajeP2 = j_.puntajeP2;
+  guardada.levantar = j_.levantar;
+  guardada.dibujos = j_.dibujos;
+  guardada.fueraMesa = j_.fueraMesa;
+  guardada.fueraManos = j_.fueraManos;
+  guardada.reversosSinCarta = j_.reversosSinCarta;
 }
 
 void Tablero::Restaura(const Jugada& guardada) {

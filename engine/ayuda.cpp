@@ -16,7 +16,7 @@ void Playing::AnotaTurnoHumano() {
   Instantanea& s = turnos_[cantTurnos_++];
   s.naipe = naipe_->Guarda();
   s.quelva = *quelva_;
-  s.tablero = tablero_.Guarda();
+  tablero_.GuardaEn(s.tablero);
   s.historia = mano_.historia.size();
   s.jugadas = mano_.jugadas.size();
   s.ultimaDecision = ultimaDecision_;

@@ -110,10 +110,10 @@ Paso<> Playing::DecideTurno() {
   const std::string& nombre = naipe_->Nombrejugador();
   if (naipe_->Primermano()) {
     if (naipe_->LaMano() == 0) {
-      tablero_.PonerCartel(Mensaje(IdMensaje::ReparteCpuJuega, {nombre}));
+      tablero_.PonerCartel(IdMensaje::ReparteCpuJuega, nombre);
       quelva_->aTurno(0);
     } else {
-      tablero_.PonerCartel(Mensaje(IdMensaje::ReparteJuegaCpu, {nombre}));
+      tablero_.PonerCartel(IdMensaje::ReparteJuegaCpu, nombre);
       quelva_->aTurno(1);
     }
   }
@@ -137,12 +137,12 @@ Paso<> Playing::DecideTurno() {
     quelva_->aTurno(0);
 
   if (quelva_->Turno() == 0) {
-    tablero_.PonerCartel(Mensaje(IdMensaje::Juega, {nombre}));
+    tablero_.PonerCartel(IdMensaje::Juega, nombre);
     quelva_->aTurno(1);
     AnotaTurnoHumano();
     co_return;
   }
-  tablero_.PonerCartel(Mensaje(IdMensaje::JuegaCpu));
+  tablero_.PonerCartel(IdMensaje::JuegaCpu);
   quelva_->aTurno(0);
   co_await TurnoPc();
 }

@@ -16,7 +16,7 @@ Entero Suma16(Entero a, int b) {
 }  // namespace
 
 Paso<> Playing::AsignaRestoALUltimo(std::string duenio) {
-  tablero_.PonerCartel(Mensaje(IdMensaje::UltimaMano));
+  tablero_.PonerCartel(IdMensaje::UltimaMano);
   co_await Muestra(Pausa(std::nullopt));
   const Duenio codigo = DuenioDeTexto(duenio);
   for (int j = 0; j < tablero_.CantMesa(); ++j) {
