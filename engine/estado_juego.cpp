@@ -52,7 +52,9 @@ reglas::Estado EstadoDe(const Playing& juego) {
     e.manos[1][i] = LugarDe(t.FilaHumano()[i]);
   }
   e.cantMesa = static_cast<std::uint8_t>(t.CantMesa());
-  for (int j = 0; j < t.CantMesa() && j < reglas::kMesaMax; ++j) e.mesa[j] = LugarDe(t.FilaMesa()[j]);
+  const auto mesa = t.FilaMesa();
+  const std::size_t cant = std::min<std::size_t>(mesa.size(), reglas::kMesaMax);
+  for (std::size_t j = 0; j < cant; ++j) e.mesa[j] = LugarDe(mesa[j]);
   e.quelvas = {q.QuelvaP1(), q.QuelvaP2()};
   e.ultimo = DeCodigo(q.UltimoqLevantaCodigo());
   e.turno = q.Turno();
@@ -65,18 +67,21 @@ reglas::Estado EstadoDe(const Playing& juego) {
 
 reglas::Cifras CifrasDe(const Playing& juego, Fila mano) {
   const Tablero& t = juego.tablero();
+  const auto& numeros = juego.naipe().Guarda().numero;
   reglas::Cifras c;
-  auto numero = [&](Ranura r, int& n) {
-    const int idx = juego.IndiceDe(r);
-    if (!t.Visible(r) || idx < 1 || idx > classnaipe::kCantCartas) return false;
-    n = juego.naipe().Mazo_Numero(idx);
+  auto numero = [&](const ImagenCarta& img, int& n) {
+    const int idx = img.Indice;
+    if (!img.Visible || idx < 1 || idx > classnaipe::kCantCartas) return false;
+    n = numeros[static_cast<std::size_t>(idx - 1)];
     return true;
   };
   for (int i = 0; i < Tablero::kMano; ++i)
-    if (numero(Ranura{mano, i}, c.mano[static_cast<std::size_t>(i)]))
+    if (numero(t.Img(Ranura{mano, i}), c.mano[static_cast<std::size_t>(i)]))
       c.enMano |= static_cast<std::uint8_t>(1u << i);
+  const auto mesa = t.FilaMesa();
   for (int j = 0; j < t.CantMesa() && j < reglas::kMesaMax; ++j)
-    if (numero(Mesa(j), c.mesa[static_cast<std::size_t>(j)])) c.enMesa |= std::uint64_t{1} << j;
+    if (numero(mesa[static_cast<std::size_t>(j)], c.mesa[static_cast<std::size_t>(j)]))
+      c.enMesa |= std::uint64_t{1} << j;
   return c;
 }
 

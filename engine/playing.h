@@ -242,6 +242,7 @@ class Playing {
   void Continua();
 
   bool ManosVacias() const;
+  bool HayCartaEnMesa() const;
   // The card-index file failed: the two messages, then the end.
   Paso<> FalloFatalNaipe();
   Paso<> SetnaipeOFatal();
