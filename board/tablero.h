@@ -242,6 +242,13 @@ class Tablero {
     j_.cartel.valores = m.valores;
     avisa(Elemento::Cartel, {});
   }
+  // A message without values.
+  void PonerCartel(IdMensaje id) {
+    if (j_.cartel.id == id && j_.cartel.valores.empty()) return;
+    j_.cartel.id = id;
+    j_.cartel.valores.clear();
+    avisa(Elemento::Cartel, {});
+  }
   // A message with one value (the turn's, with the player's name).
   void PonerCartel(IdMensaje id, std::string_view valor) {
     std::vector<std::string>& valores = j_.cartel.valores;
