@@ -140,9 +140,11 @@ int Tablero::Dibujo(const std::string& p) {
 void Tablero::PonerPicture(Ranura r, const std::string& p) {
   ImagenCarta& c = img(r);
   // An empty path is never among the pictures: only a slot without one
-  // shows it.
-  if (MismaRuta(DibujoDe(c), p)) return;
-  c.Dibujo = p.empty() ? ImagenCarta::kSinDibujo : Dibujo(p);
+  // shows it. The pictures are each listed once, so the slot shows p
+  // already when it names p's place.
+  const int d = p.empty() ? ImagenCarta::kSinDibujo : Dibujo(p);
+  if (d == c.Dibujo) return;
+  c.Dibujo = d;
   avisa(Elemento::Carta, r);
 }
 
@@ -180,15 +182,6 @@ void Tablero::PonerNombres(const std::string& n) {
   namelbl_ = n;
   label2_ = n;
   avisa(Elemento::Nombres, {});
-}
-
-bool RanuraDeNumero(int numero, Ranura& r) {
-  if (numero >= 1 && numero <= 4) r = Mesa(numero - 1);
-  else if (numero >= 5 && numero <= 7) r = Cpu(numero - 5);
-  else if (numero >= 8 && numero <= 10) r = Humano(numero - 8);
-  else if (numero >= 11 && numero <= 14) r = Mesa(numero - 7);
-  else return false;
-  return true;
 }
 
 }  // namespace quelva

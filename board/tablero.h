@@ -345,6 +345,13 @@ class Tablero {
 
 // Board slot numbers 1..14 as used by UpdateImagenDesktop and saved games.
 // Returns false for numbers outside 1..14.
-bool RanuraDeNumero(int numero, Ranura& r);
+inline bool RanuraDeNumero(int numero, Ranura& r) {
+  if (numero >= 1 && numero <= 4) r = Mesa(numero - 1);
+  else if (numero >= 5 && numero <= 7) r = Cpu(numero - 5);
+  else if (numero >= 8 && numero <= 10) r = Humano(numero - 8);
+  else if (numero >= 11 && numero <= 14) r = Mesa(numero - 7);
+  else return false;
+  return true;
+}
 
 }  // namespace quelva
