@@ -6,6 +6,16 @@
 
 namespace quelva {
 
+// Under AddressSanitizer every frame goes back to the allocator, so that a
+// step used after its end is still found.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUELVA_MARCOS_DEL_ASIGNADOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELVA_MARCOS_DEL_ASIGNADOR 1
+#endif
+#endif
+
 namespace detalle {
 
 namespace {
@@ -38,6 +48,9 @@ std::size_t Clase(std::size_t n) { return (n + kGrano - 1) / kGrano; }
 }  // namespace
 
 void* TomaMarco(std::size_t n) {
+#ifdef QUELVA_MARCOS_DEL_ASIGNADOR
+  return ::operator new(n);
+#else
   const std::size_t c = Clase(n);
   if (c >= kClases) return ::operator new(n);
   void*& libre = marcos.libres[c];
@@ -46,9 +59,13 @@ void* TomaMarco(std::size_t n) {
     return p;
   }
   return ::operator new(c * kGrano);
+#endif
 }
 
-void DejaMarco(void* p, std::size_t n) noexcept {
+void DejaMarco(void* p, [[maybe_unused]] std::size_t n) noexcept {
+#ifdef QUELVA_MARCOS_DEL_ASIGNADOR
+  ::operator delete(p);
+#else
   const std::size_t c = Clase(n);
   if (c >= kClases) {
     ::operator delete(p);
@@ -56,6 +73,7 @@ void DejaMarco(void* p, std::size_t n) noexcept {
   }
   *static_cast<void**>(p) = marcos.libres[c];
   marcos.libres[c] = p;
+#endif
 }
 
 void AdoptaRaiz(Playing& motor, std::coroutine_handle<> h, PromesaBase& p) {
