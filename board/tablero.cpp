@@ -1,5 +1,6 @@
 #include "tablero.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -64,6 +65,23 @@ void Tablero::Reinicia() {
   avisa(Elemento::Todo, {});
 }
 
+void Tablero::GuardaEn(Jugada& guardada) const {
+  guardada.cpu = j_.cpu;
+  guardada.humano = j_.humano;
+  std::copy_n(j_.mesa.begin(), j_.cantMesa, guardada.mesa.begin());
+  guardada.cantMesa = j_.cantMesa;
+  guardada.reversoVisible = j_.reversoVisible;
+  guardada.sumando = j_.sumando;
+  guardada.cartel = j_.cartel;
+  guardada.puntajeP1 = j_.puntajeP1;
+  guardada.puntajeP2 = j_.puntajeP2;
+  guardada.levantar = j_.levantar;
+  guardada.dibujos = j_.dibujos;
+  guardada.fueraMesa = j_.fueraMesa;
+  guardada.fueraManos = j_.fueraManos;
+  guardada.reversosSinCarta = j_.reversosSinCarta;
+}
+
 void Tablero::Restaura(const Jugada& guardada) {
   j_ = guardada;
   avisa(Elemento::Todo, {});
@@ -94,26 +112,39 @@ const std::string& Tablero::DibujoDe(const ImagenCarta& c) const {
   return (*j_.dibujos)[static_cast<std::size_t>(c.Dibujo)];
 }
 
+std::size_t Tablero::PistaDe(const std::string& p) {
+  std::uint64_t x = p.size();
+  if (p.size() >= sizeof x) std::memcpy(&x, p.data() + p.size() - sizeof x, sizeof x);
+  x ^= p.size();
+  return static_cast<std::size_t>((x * 0x9e3779b97f4a7c15ull) >> 57);
+}
+
 int Tablero::Dibujo(const std::string& p) {
   const auto* lista = j_.dibujos.get();
-  if (lista)
-    for (std::size_t k = 0; k < lista->size(); ++k)
-      if (MismaRuta((*lista)[k], p)) return static_cast<int>(k);
+  int& pista = pistas_[PistaDe(p)];
+  if (lista) {
+    const auto n = static_cast<int>(lista->size());
+    if (pista < n && MismaRuta((*lista)[static_cast<std::size_t>(pista)], p)) return pista;
+    for (int k = 0; k < n; ++k)
+      if (MismaRuta((*lista)[static_cast<std::size_t>(k)], p)) return pista = k;
+  }
   // Copies kept for undo still name the pictures they knew: the list only
   // grows, and a shared one is copied before it does.
   auto nueva = lista ? std::make_shared<std::vector<std::string>>(*lista)
                      : std::make_shared<std::vector<std::string>>();
   nueva->push_back(p);
   j_.dibujos = std::move(nueva);
-  return static_cast<int>(j_.dibujos->size()) - 1;
+  return pista = static_cast<int>(j_.dibujos->size()) - 1;
 }
 
 void Tablero::PonerPicture(Ranura r, const std::string& p) {
   ImagenCarta& c = img(r);
   // An empty path is never among the pictures: only a slot without one
-  // shows it.
-  if (MismaRuta(DibujoDe(c), p)) return;
-  c.Dibujo = p.empty() ? ImagenCarta::kSinDibujo : Dibujo(p);
+  // shows it. The pictures are each listed once, so the slot shows p
+  // already when it names p's place.
+  const int d = p.empty() ? ImagenCarta::kSinDibujo : Dibujo(p);
+  if (d == c.Dibujo) return;
+  c.Dibujo = d;
   avisa(Elemento::Carta, r);
 }
 
@@ -151,15 +182,6 @@ void Tablero::PonerNombres(const std::string& n) {
   namelbl_ = n;
   label2_ = n;
   avisa(Elemento::Nombres, {});
-}
-
-bool RanuraDeNumero(int numero, Ranura& r) {
-  if (numero >= 1 && numero <= 4) r = Mesa(numero - 1);
-  else if (numero >= 5 && numero <= 7) r = Cpu(numero - 5);
-  else if (numero >= 8 && numero <= 10) r = Humano(numero - 8);
-  else if (numero >= 11 && numero <= 14) r = Mesa(numero - 7);
-  else return false;
-  return true;
 }
 
 }  // namespace quelva

@@ -132,6 +132,10 @@ class Tablero {
   // The board's part of the match, to keep and to bring back later: what
   // Restaura brings back is told to the observer as a change of everything.
   const Jugada& Guarda() const { return j_; }
+  // The same, written into a kept one: only the table positions in use are
+  // copied, as those beyond the count are never read again before
+  // AseguraMesa starts them afresh.
+  void GuardaEn(Jugada& guardada) const;
   void Restaura(const Jugada& guardada);
 
   // --- card slots
@@ -230,9 +234,28 @@ class Tablero {
   // The message on the board (cartellbl), by name: the window gives it its
   // words when it shows it.
   const Mensaje& Cartel() const { return j_.cartel; }
-  void PonerCartel(Mensaje m) {
+  // It is written in place: a new message of as many values as the last
+  // one takes no memory of its own.
+  void PonerCartel(const Mensaje& m) {
     if (j_.cartel.id == m.id && j_.cartel.valores == m.valores) return;
-    j_.cartel = std::move(m);
+    j_.cartel.id = m.id;
+    j_.cartel.valores = m.valores;
+    avisa(Elemento::Cartel, {});
+  }
+  // A message without values.
+  void PonerCartel(IdMensaje id) {
+    if (j_.cartel.id == id && j_.cartel.valores.empty()) return;
+    j_.cartel.id = id;
+    j_.cartel.valores.clear();
+    avisa(Elemento::Cartel, {});
+  }
+  // A message with one value (the turn's, with the player's name).
+  void PonerCartel(IdMensaje id, std::string_view valor) {
+    std::vector<std::string>& valores = j_.cartel.valores;
+    if (j_.cartel.id == id && valores.size() == 1 && valores[0] == valor) return;
+    j_.cartel.id = id;
+    valores.resize(1);
+    valores[0].assign(valor);
     avisa(Elemento::Cartel, {});
   }
   const std::string& puntajeP1Lbl() const { return j_.puntajeP1; }
@@ -302,6 +325,12 @@ class Tablero {
   }
   // The place of path p among the board's pictures, adding it if new.
   int Dibujo(const std::string& p);
+  // Where a path was last found among the pictures, by a hash of its end
+  // (where picture paths differ); checked against the list before use, so
+  // a stale or shared entry only means a search.
+  static constexpr int kPistas = 128;
+  static std::size_t PistaDe(const std::string& p);
+  std::array<int, kPistas> pistas_{};
   static ImagenCarta NuevaMesa();
 
   Jugada j_;
@@ -316,6 +345,13 @@ class Tablero {
 
 // Board slot numbers 1..14 as used by UpdateImagenDesktop and saved games.
 // Returns false for numbers outside 1..14.
-bool RanuraDeNumero(int numero, Ranura& r);
+inline bool RanuraDeNumero(int numero, Ranura& r) {
+  if (numero >= 1 && numero <= 4) r = Mesa(numero - 1);
+  else if (numero >= 5 && numero <= 7) r = Cpu(numero - 5);
+  else if (numero >= 8 && numero <= 10) r = Humano(numero - 8);
+  else if (numero >= 11 && numero <= 14) r = Mesa(numero - 7);
+  else return false;
+  return true;
+}
 
 }  // namespace quelva

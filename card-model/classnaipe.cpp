@@ -110,8 +110,10 @@ void classnaipe::aMazo_Imagen(int i, std::string modifica) {
 
 void classnaipe::aMazo_Duenio(int i, std::string_view modifica) {
   const auto k = Lugar(i);
-  duenio_[k] = DuenioDeTexto(modifica);
-  if (duenio_[k] == Duenio::Otro) duenioOtro_[k].assign(modifica);
+  v_.duenio[k] = DuenioDeTexto(modifica);
+  if (v_.duenio[k] != Duenio::Otro) return;
+  if (v_.otros.empty()) v_.otros.resize(kCantCartas);
+  v_.otros[k].assign(modifica);
 }
 
 std::string classnaipe::LoadImage(int i) const {
@@ -145,8 +147,8 @@ void classnaipe::Setnaipe(Entero /*cant*/) {
   }
   for (int i = 1; i <= kCantCartas; ++i) {
     const auto k = static_cast<std::size_t>(i - 1);
-    numero_[k] = static_cast<Entero>(((i - 1) % 10) + 1);
-    duenio_[k] = Duenio::Ninguno;
+    v_.numero[k] = static_cast<Entero>(((i - 1) % 10) + 1);
+    v_.duenio[k] = Duenio::Ninguno;
   }
 }
 

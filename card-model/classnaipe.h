@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelva {
 
@@ -67,36 +68,58 @@ class classnaipe {
   // that the picture names are joined to.
   classnaipe(std::string rutaNaipe, std::string carpeta);
 
-  Entero Mazo_Numero(int i) const { return numero_[Lugar(i)]; }
+  Entero Mazo_Numero(int i) const { return v_.numero[Lugar(i)]; }
   const std::string& Mazo_Palo(int i) const { return textos_->palo[Lugar(i)]; }
   const std::string& Mazo_Duenio(int i) const {
     const auto k = Lugar(i);
-    return duenio_[k] == Duenio::Otro ? duenioOtro_[k] : TextoDeDuenio(duenio_[k]);
+    return v_.duenio[k] == Duenio::Otro ? v_.otros[k] : TextoDeDuenio(v_.duenio[k]);
   }
   const std::string& Mazo_Imagen(int i) const { return textos_->imagen[Lugar(i)]; }
-  void aMazo_Numero(int i, Entero modifica) { numero_[Lugar(i)] = modifica; }
+  void aMazo_Numero(int i, Entero modifica) { v_.numero[Lugar(i)] = modifica; }
   void aMazo_Palo(int i, std::string modifica);
   void aMazo_Duenio(int i, std::string_view modifica);
   void aMazo_Imagen(int i, std::string modifica);
 
   // The owner of card i as a code, and writing one of the known owners.
-  Duenio Mazo_DuenioCodigo(int i) const { return duenio_[Lugar(i)]; }
-  void aMazo_Duenio(int i, Duenio modifica) { duenio_[Lugar(i)] = modifica; }
+  Duenio Mazo_DuenioCodigo(int i) const { return v_.duenio[Lugar(i)]; }
+  void aMazo_Duenio(int i, Duenio modifica) { v_.duenio[Lugar(i)] = modifica; }
 
-  Entero LaMano() const { return LaMano_; }
+  Entero LaMano() const { return v_.laMano; }
   const std::string& Nombrejugador() const { return Nombrejugador_; }
-  Entero Puntajecpu() const { return Puntajecpu_; }
-  Entero Puntajehumano() const { return Puntajehumano_; }
-  bool Primermano() const { return Primermano_; }
-  Entero Repartidas() const { return Repartidas_; }
+  Entero Puntajecpu() const { return v_.puntajecpu; }
+  Entero Puntajehumano() const { return v_.puntajehumano; }
+  bool Primermano() const { return v_.primermano; }
+  Entero Repartidas() const { return v_.repartidas; }
   static constexpr Entero CantCartas() { return kCantCartas; }
 
-  void aLaMano(Entero modifica) { LaMano_ = modifica; }
+  void aLaMano(Entero modifica) { v_.laMano = modifica; }
   void aNombrejugador(std::string modifica) { Nombrejugador_ = std::move(modifica); }
-  void aPuntajecpu(Entero modifica) { Puntajecpu_ = modifica; }
-  void aPuntajehumano(Entero modifica) { Puntajehumano_ = modifica; }
-  void aPrimermano(bool modifica) { Primermano_ = modifica; }
-  void aRepartidas(Entero modifica) { Repartidas_ = modifica; }
+  void aPuntajecpu(Entero modifica) { v_.puntajecpu = modifica; }
+  void aPuntajehumano(Entero modifica) { v_.puntajehumano = modifica; }
+  void aPrimermano(bool modifica) { v_.primermano = modifica; }
+  void aRepartidas(Entero modifica) { v_.repartidas = modifica; }
+
+  template <class T>
+  using PorCarta = std::array<T, kCantCartas>;
+  // What play changes in the records: each card's number and owner, and the
+  // match's fields, as plain values. The suits, the pictures, the paths and
+  // the player's name are not part of it: undo keeps one of these at each of
+  // the player's turns, and the player's name stays as the player set it.
+  struct Valores {
+    PorCarta<Entero> numero{};
+    PorCarta<Duenio> duenio{};  // all Vacio
+    // The texts of owners coded Otro, by card; empty until an owner is
+    // written that is none of the known ones, as only a damaged saved game
+    // has.
+    std::vector<std::string> otros;
+    Entero laMano = 0;
+    Entero puntajecpu = 0;
+    Entero puntajehumano = 0;
+    bool primermano = true;
+    Entero repartidas = 0;
+  };
+  const Valores& Guarda() const { return v_; }
+  void Restaura(const Valores& guardados) { v_ = guardados; }
 
   // Picture file name of card i, read from the card-index file. Throws
   // FalloNaipe on any failure.
@@ -118,14 +141,10 @@ class classnaipe {
     return static_cast<std::size_t>(i - 1);
   }
 
-  template <class T>
-  using PorCarta = std::array<T, kCantCartas>;
-  PorCarta<Entero> numero_{};
-  PorCarta<Duenio> duenio_{};  // all Vacio
-  PorCarta<std::string> duenioOtro_{};  // the text of an owner coded Otro
-  // The suits and picture paths: the same for every copy of a match (an
-  // undo keeps one each turn) until a writer changes one, so copies share
-  // them and a writer makes its own.
+  Valores v_;
+  // The suits and picture paths: the same for every copy of the records
+  // until a writer changes one, so copies share them and a writer makes its
+  // own.
   struct TextosMazo {
     PorCarta<std::string> palo{};
     PorCarta<std::string> imagen{};
@@ -137,12 +156,7 @@ class classnaipe {
   std::shared_ptr<TextosMazo> textos_ = std::make_shared<TextosMazo>();
   std::string RutaNaipe_;
   std::string Carpeta_;
-  Entero LaMano_ = 0;
   std::string Nombrejugador_;
-  Entero Puntajecpu_ = 0;
-  Entero Puntajehumano_ = 0;
-  bool Primermano_ = true;
-  Entero Repartidas_ = 0;
 };
 
 // The suit of deck index i in deck order: espada, basto, oro, copa.

@@ -12,26 +12,31 @@ constexpr std::uint64_t kSemillaPista = 0x9157a;
 }  // namespace
 
 void Playing::AnotaTurnoHumano() {
-  turnos_.push_back(Instantanea{*naipe_, *quelva_, tablero_.Guarda(), historia_.size(), jugadasMano_.size(),
-                                ultimaDecision_, azar_.GuardaEstado()});
+  if (cantTurnos_ == turnos_.size()) turnos_.emplace_back();
+  Instantanea& s = turnos_[cantTurnos_++];
+  s.naipe = naipe_->Guarda();
+  s.quelva = *quelva_;
+  tablero_.GuardaEn(s.tablero);
+  s.historia = mano_.historia.size();
+  s.jugadas = mano_.jugadas.size();
+  s.ultimaDecision = ultimaDecision_;
+  s.azar = azar_.GuardaEstado();
 }
 
 bool Playing::PuedeDeshacer() const {
-  return HayRegistros() && quelva_->Turno() == 1 && turnos_.size() >= 2;
+  return HayRegistros() && quelva_->Turno() == 1 && cantTurnos_ >= 2;
 }
 
 bool Playing::Deshacer() {
   if (!PuedeDeshacer()) return false;
-  turnos_.pop_back();
-  const Instantanea& s = turnos_.back();
-  // The player's name belongs to the player, not to the move: a name
-  // changed since that turn stays.
-  std::string nombre = naipe_->Nombrejugador();
-  *naipe_ = s.naipe;
-  naipe_->aNombrejugador(std::move(nombre));
+  --cantTurnos_;
+  const Instantanea& s = turnos_[cantTurnos_ - 1];
+  // The player's name belongs to the player, not to the move: the records
+  // keep it apart, and a name changed since that turn stays.
+  naipe_->Restaura(s.naipe);
   *quelva_ = s.quelva;
-  historia_.erase(historia_.begin() + static_cast<std::ptrdiff_t>(s.historia), historia_.end());
-  jugadasMano_.erase(jugadasMano_.begin() + static_cast<std::ptrdiff_t>(s.jugadasMano), jugadasMano_.end());
+  mano_.historia.erase(mano_.historia.begin() + static_cast<std::ptrdiff_t>(s.historia), mano_.historia.end());
+  mano_.jugadas.erase(mano_.jugadas.begin() + static_cast<std::ptrdiff_t>(s.jugadas), mano_.jugadas.end());
   ultimaDecision_ = s.ultimaDecision;
   azar_.RestauraEstado(s.azar);
   tablero_.Restaura(s.tablero);
@@ -44,15 +49,21 @@ std::optional<reglas::Jugada> Playing::Pista() {
   const reglas::Estado e = EstadoDe(*this);
   if (reglas::JugadasLegales(e, reglas::Lado::Humano).empty()) return std::nullopt;
   niveles::Experto experto(kSemillaPista);
-  const niveles::Decision d = experto.Decide(reglas::VistaDe(e, reglas::Lado::Humano, historia_));
+  const niveles::Decision d = experto.Decide(reglas::VistaDe(e, reglas::Lado::Humano, mano_.historia));
   conAyuda_ = true;
   return d.jugada;
 }
 
-std::vector<niveles::Observacion> RevisaMano(const std::vector<Playing::JugadaHumana>& jugadas) {
+reglas::Vista Playing::ManoHumana::VistaAntes(std::size_t i) const {
+  const JugadaHumana& j = jugadas[i];
+  const reglas::Historia antes(historia.begin(), historia.begin() + static_cast<std::ptrdiff_t>(j.historia));
+  return reglas::VistaDe(j.antes, reglas::Lado::Humano, antes);
+}
+
+std::vector<niveles::Observacion> RevisaMano(const Playing::ManoHumana& mano) {
   std::vector<niveles::Observacion> out;
-  for (std::size_t i = 0; i < jugadas.size(); ++i)
-    if (auto o = niveles::RevisaJugada(jugadas[i].vista, jugadas[i].jugada, static_cast<int>(i) + 1))
+  for (std::size_t i = 0; i < mano.size(); ++i)
+    if (auto o = niveles::RevisaJugada(mano.VistaAntes(i), mano.jugadas[i].jugada, static_cast<int>(i) + 1))
       out.push_back(std::move(*o));
   return out;
 }

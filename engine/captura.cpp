@@ -49,16 +49,23 @@ Paso<> Playing::Levanta(std::string duenio) {
       toma(cpu[u], Cpu(i));
     }
   }
-  co_await SumaQuelva(duenio);
+  // A take that leaves cards on the table is no quelva: the step that
+  // counts one is only entered for an empty table.
+  if (!HayCartaEnMesa()) co_await SumaQuelva(duenio);
   quelva_->aUltimoqLevanta(duenio);
   tablero_.HabilitarLevantar(false);
   tablero_.MostrarSumando(false);
   co_await DecideTurno();
 }
 
-Paso<> Playing::SumaQuelva(std::string duenio) {
+bool Playing::HayCartaEnMesa() const {
   for (const ImagenCarta& c : tablero_.FilaMesa())
-    if (c.Visible) co_return;
+    if (c.Visible) return true;
+  return false;
+}
+
+Paso<> Playing::SumaQuelva(std::string duenio) {
+  if (HayCartaEnMesa()) co_return;
   co_await Muestra(Caja(IdMensaje::Quelva, Botones::Aceptar, Icono::Exclamacion));
   if (duenio == owner::kPlayer1) quelva_->aQuelvaP1(MasUno(quelva_->QuelvaP1()));
   else quelva_->aQuelvaP2(MasUno(quelva_->QuelvaP2()));

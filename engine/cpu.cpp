@@ -188,13 +188,13 @@ Paso<> Playing::TurnoPc() {
   ultimaJugadaPc_->razon.tipo =
       encontrada ? niveles::Razon::Tipo::PrimeraToma : niveles::Razon::Tipo::UltimaCarta;
   if (encontrada) {
-    tablero_.PonerCartel(Mensaje(IdMensaje::MeLlevo));
+    tablero_.PonerCartel(IdMensaje::MeLlevo);
     tablero_.MostrarReverso(mano, false);
     co_await Muestra(Pausa(mano));
     co_await Levanta(TextoDeDuenio(Duenio::Player1));
     co_return;
   }
-  tablero_.PonerCartel(Mensaje(IdMensaje::HeJugado));
+  tablero_.PonerCartel(IdMensaje::HeJugado);
   co_await Muestra(Pausa(std::nullopt));
   co_await Juega(Cpu(b.ultima));
 }
@@ -206,7 +206,7 @@ Paso<> Playing::TurnoNivel() {
   niveles::Nivel* nivel = nivel_.get();
   Evento busqueda;
   busqueda.tipo = Evento::Tipo::Busqueda;
-  busqueda.busqueda = [nivel, v = reglas::VistaDe(e, reglas::Lado::Cpu, historia_)](std::stop_token parar) {
+  busqueda.busqueda = [nivel, v = reglas::VistaDe(e, reglas::Lado::Cpu, mano_.historia)](std::stop_token parar) {
     return nivel->Decide(v, parar);
   };
   niveles::Decision d = *(co_await Muestra(std::move(busqueda))).decision;
@@ -228,14 +228,14 @@ Paso<> Playing::TurnoNivel() {
     for (int p = 0; p < tablero_.CantMesa(); ++p)
       if ((j.mesa >> p) & 1) co_await Verifica(Mesa(p), "m");
     AlineaMesa();
-    tablero_.PonerCartel(Mensaje(IdMensaje::MeLlevo));
+    tablero_.PonerCartel(IdMensaje::MeLlevo);
     tablero_.MostrarReverso(j.mano, false);
     co_await Muestra(Pausa(j.mano));
     co_await Levanta(TextoDeDuenio(Duenio::Player1));
     co_return;
   }
   AlineaMesa();
-  tablero_.PonerCartel(Mensaje(IdMensaje::HeJugado));
+  tablero_.PonerCartel(IdMensaje::HeJugado);
   co_await Muestra(Pausa(std::nullopt));
   co_await Juega(Cpu(j.mano));
 }

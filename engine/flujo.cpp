@@ -23,10 +23,10 @@ Paso<> Playing::Reinicia() {
   tablero_.Reinicia();
   co_await Load();
   // What the fresh start played is not the hand the caller lays out next.
-  historia_.clear();
+  mano_.historia.clear();
   ultimaJugadaPc_.reset();
-  turnos_.clear();
-  jugadasMano_.clear();
+  cantTurnos_ = 0;
+  mano_.jugadas.clear();
 }
 
 void Playing::DefineRutaNaipe() { RutaNaipe_ = UnirRuta(carpeta_, "naipe.dat"); }
@@ -57,10 +57,10 @@ Paso<> Playing::SetnaipeOFatal() {
 Paso<> Playing::ResetGame() {
   // A match started afresh from outside, after the end was shown, plays on.
   terminado_ = false;
-  historia_.clear();
+  mano_.historia.clear();
   ultimaJugadaPc_.reset();
-  turnos_.clear();
-  jugadasMano_.clear();
+  cantTurnos_ = 0;
+  mano_.jugadas.clear();
   conAyuda_ = false;
   azar_.Randomize();
   naipe_->aLaMano(azar_.Rnd() < 0.5 ? 0 : 1);
@@ -110,10 +110,10 @@ Paso<> Playing::DecideTurno() {
   const std::string& nombre = naipe_->Nombrejugador();
   if (naipe_->Primermano()) {
     if (naipe_->LaMano() == 0) {
-      tablero_.PonerCartel(Mensaje(IdMensaje::ReparteCpuJuega, {nombre}));
+      tablero_.PonerCartel(IdMensaje::ReparteCpuJuega, nombre);
       quelva_->aTurno(0);
     } else {
-      tablero_.PonerCartel(Mensaje(IdMensaje::ReparteJuegaCpu, {nombre}));
+      tablero_.PonerCartel(IdMensaje::ReparteJuegaCpu, nombre);
       quelva_->aTurno(1);
     }
   }
@@ -137,21 +137,21 @@ Paso<> Playing::DecideTurno() {
     quelva_->aTurno(0);
 
   if (quelva_->Turno() == 0) {
-    tablero_.PonerCartel(Mensaje(IdMensaje::Juega, {nombre}));
+    tablero_.PonerCartel(IdMensaje::Juega, nombre);
     quelva_->aTurno(1);
     AnotaTurnoHumano();
     co_return;
   }
-  tablero_.PonerCartel(Mensaje(IdMensaje::JuegaCpu));
+  tablero_.PonerCartel(IdMensaje::JuegaCpu);
   quelva_->aTurno(0);
   co_await TurnoPc();
 }
 
 void Playing::SeReparte() {
   if (naipe_->Primermano()) {
-    historia_.clear();
-    jugadasMano_.clear();
-    turnos_.clear();
+    mano_.historia.clear();
+    mano_.jugadas.clear();
+    cantTurnos_ = 0;
   }
   SetPantalla();
   int k = 1;

@@ -33,8 +33,8 @@ void Playing::AnotaTirada(Ranura Source) {
   j.mesaAntes = MesaDe(tablero_);
   NotaJugadaPc(j);
   if (j.lado == reglas::Lado::Humano)
-    jugadasMano_.push_back({reglas::VistaDe(EstadoDe(*this), j.lado, historia_), j.jugada});
-  historia_.push_back(j);
+    mano_.jugadas.push_back({EstadoDe(*this), mano_.historia.size(), j.jugada});
+  mano_.historia.push_back(j);
 }
 
 void Playing::AnotaToma(Duenio codigo) {
@@ -63,8 +63,8 @@ void Playing::AnotaToma(Duenio codigo) {
   j.quelva = !queda;
   NotaJugadaPc(j);
   if (j.lado == reglas::Lado::Humano)
-    jugadasMano_.push_back({reglas::VistaDe(EstadoDe(*this), j.lado, historia_), j.jugada});
-  historia_.push_back(j);
+    mano_.jugadas.push_back({EstadoDe(*this), mano_.historia.size(), j.jugada});
+  mano_.historia.push_back(j);
 }
 
 }  // namespace quelva

@@ -105,8 +105,4 @@ bool Playing::ReversoCargable(const std::string& ruta) {
   return v.cargable;
 }
 
-int Playing::Suma() const { return tablero_.SumandoLbl().Total; }
-
-int Playing::IndiceDe(Ranura r) const { return tablero_.Img(r).Indice; }
-
 }  // namespace quelva

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <type_traits>
@@ -16,6 +17,13 @@ namespace quelva {
 class Playing;
 
 namespace detalle {
+
+// The frames of the steps. A hand runs some hundred steps, one frame each,
+// and a frame lives no longer than the move that made it: frames that end
+// are kept on a list by their size, on the thread that runs the game, and
+// the next steps take them from there instead of from the allocator.
+void* TomaMarco(std::size_t n);
+void DejaMarco(void* p, std::size_t n) noexcept;
 
 // Who keeps a step that suspended with nobody waiting for it: the engine.
 struct PromesaBase;
@@ -35,6 +43,9 @@ struct PromesaBase {
   // A failure left its first run: it reached its caller as an ordinary
   // call's would, and the frame goes with it.
   bool lanzado = false;
+
+  static void* operator new(std::size_t n) { return TomaMarco(n); }
+  static void operator delete(void* p, std::size_t n) noexcept { DejaMarco(p, n); }
 
   std::suspend_never initial_suspend() noexcept { return {}; }
 

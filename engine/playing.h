@@ -120,7 +120,7 @@ class Playing {
   };
   const std::optional<JugadaPc>& UltimaJugadaPc() const { return ultimaJugadaPc_; }
   // The moves of both sides in the hand under way, as both saw them.
-  const reglas::Historia& historia() const { return historia_; }
+  const reglas::Historia& historia() const { return mano_.historia; }
 
   // --- help for the player
   // Whether a move of the player can be taken back: the player is to move
@@ -135,14 +135,27 @@ class Playing {
   std::optional<reglas::Jugada> Pista();
   // Whether undo or a hint was used in the match under way.
   bool ConAyuda() const { return conAyuda_; }
-  // A move of the player, with the player's view just before it.
+  // A move of the player, with the match as the player found it and how
+  // many moves of the hand came before it.
   struct JugadaHumana {
-    reglas::Vista vista;
+    reglas::Estado antes;
+    std::size_t historia = 0;
     reglas::Jugada jugada;
   };
+  // The player's moves of a hand and the moves of both sides they came
+  // among: what a review of the hand reads.
+  struct ManoHumana {
+    std::vector<JugadaHumana> jugadas;
+    reglas::Historia historia;
+
+    bool empty() const { return jugadas.empty(); }
+    std::size_t size() const { return jugadas.size(); }
+    // The player's view just before move i.
+    reglas::Vista VistaAntes(std::size_t i) const;
+  };
   // The player's moves of the hand under way, and of the last hand counted.
-  const std::vector<JugadaHumana>& JugadasMano() const { return jugadasMano_; }
-  const std::vector<JugadaHumana>& UltimaMano() const { return ultimaMano_; }
+  const ManoHumana& JugadasMano() const { return mano_; }
+  const ManoHumana& UltimaMano() const { return ultimaMano_; }
 
   // --- keyboard: what a key asks, as the window's key table reads it. An
   // order naming an empty slot, or coming before the first match is shown,
@@ -166,9 +179,9 @@ class Playing {
   Interaccion& io() { return io_; }
 
   // The running total as Verifica reads it from the sum indicator's tag.
-  int Suma() const;
+  int Suma() const { return tablero_.SumandoLbl().Total; }
   // The deck index held in a slot's tag.
-  int IndiceDe(Ranura r) const;
+  int IndiceDe(Ranura r) const { return tablero_.Img(r).Indice; }
   // Whether the given owner ("player1" or "player2") holds a hand card that
   // takes some set of table cards to exactly 15.
   bool PuedeLevantar(Fila mano) const;
@@ -198,10 +211,12 @@ class Playing {
   friend void detalle::AdoptaRaiz(Playing&, std::coroutine_handle<>, detalle::PromesaBase&);
   friend void detalle::SueltaRaiz(Playing&, std::coroutine_handle<>);
 
-  // Shows an event; awaited, it gives back the event with its answer.
+  // Shows an event; awaited, it gives back the event with its answer. The
+  // event is the caller's: a temporary of the awaiting expression lives on
+  // while the step waits, so it is shown and answered where it was made.
   class Espera {
    public:
-    Espera(Playing& p, Evento e) : p_(p), e_(std::move(e)) {}
+    Espera(Playing& p, Evento& e) : p_(p), e_(e) {}
     bool await_ready() const noexcept { return false; }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> h) {
@@ -209,16 +224,16 @@ class Playing {
       if (espera) h.promise().suspendido = true;
       return espera;
     }
-    Evento await_resume() { return std::move(e_); }
+    Evento&& await_resume() { return std::move(e_); }
 
    private:
     // Shows the event; whether the step must wait for its answer.
     bool Suspende(std::coroutine_handle<> h);
 
     Playing& p_;
-    Evento e_;
+    Evento& e_;
   };
-  Espera Muestra(Evento e) { return Espera(*this, std::move(e)); }
+  Espera Muestra(Evento&& e) { return Espera(*this, e); }
   // A box with a message the game names.
   Evento Caja(const Mensaje& texto, Botones botones, Icono icono, const Mensaje& titulo = {});
   // The computer's move on show; mano is its hand slot turned up.
@@ -227,6 +242,7 @@ class Playing {
   void Continua();
 
   bool ManosVacias() const;
+  bool HayCartaEnMesa() const;
   // The card-index file failed: the two messages, then the end.
   Paso<> FalloFatalNaipe();
   Paso<> SetnaipeOFatal();
@@ -272,24 +288,28 @@ class Playing {
   std::unique_ptr<niveles::Nivel> nivel_;
   std::optional<niveles::Decision> ultimaDecision_;
   std::optional<JugadaPc> ultimaJugadaPc_;
-  reglas::Historia historia_;
+  // The hand under way: its moves, and the player's among them.
+  ManoHumana mano_;
+  ManoHumana ultimaMano_;
 
   // Everything a move changes, as one of the player's turns started.
   struct Instantanea {
-    classnaipe naipe;
+    classnaipe::Valores naipe;
     classquelva quelva;
     Tablero::Jugada tablero;
     // Within a hand the moves and the player's moves only grow: a turn
     // keeps how many there were, not a copy.
-    std::size_t historia;
-    std::size_t jugadasMano;
+    std::size_t historia = 0;
+    std::size_t jugadas = 0;
     std::optional<niveles::Decision> ultimaDecision;
     std::string azar;
   };
-  // The player's turns of the hand under way, the current one last.
+  // The player's turns of the hand under way, the current one last: the
+  // first cantTurnos_ of turnos_. Those past them keep their memory for the
+  // next hand, so noting a turn copies into texts and lists that already
+  // have their size.
   std::vector<Instantanea> turnos_;
-  std::vector<JugadaHumana> jugadasMano_;
-  std::vector<JugadaHumana> ultimaMano_;
+  std::size_t cantTurnos_ = 0;
   bool conAyuda_ = false;
 
   // The step waiting for an answer, and the event it waits on.
@@ -307,6 +327,6 @@ class Playing {
 
 // The review of a hand: the player's moves the expert judges clearly worse
 // than the best, each judged from the player's view at the time.
-std::vector<niveles::Observacion> RevisaMano(const std::vector<Playing::JugadaHumana>& jugadas);
+std::vector<niveles::Observacion> RevisaMano(const Playing::ManoHumana& mano);
 
 }  // namespace quelva

@@ -16,7 +16,7 @@ Entero Suma16(Entero a, int b) {
 }  // namespace
 
 Paso<> Playing::AsignaRestoALUltimo(std::string duenio) {
-  tablero_.PonerCartel(Mensaje(IdMensaje::UltimaMano));
+  tablero_.PonerCartel(IdMensaje::UltimaMano);
   co_await Muestra(Pausa(std::nullopt));
   const Duenio codigo = DuenioDeTexto(duenio);
   for (int j = 0; j < tablero_.CantMesa(); ++j) {
@@ -29,8 +29,8 @@ Paso<> Playing::AsignaRestoALUltimo(std::string duenio) {
 Paso<> Playing::CuentaPuntos() {
   Matriz matriz{};
   // Moves are never taken back across a count.
-  turnos_.clear();
-  ultimaMano_ = jugadasMano_;
+  cantTurnos_ = 0;
+  ultimaMano_ = mano_;
   co_await AsignaRestoALUltimo(quelva_->UltimoqLevanta());
   for (int k = 1; k <= classnaipe::kCantCartas; ++k) {
     const int col = naipe_->Mazo_DuenioCodigo(k) == Duenio::Player1 ? 0 : 1;

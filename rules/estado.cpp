@@ -2,15 +2,6 @@
 
 namespace quelva::reglas {
 
-Estado EstadoInicial() {
-  Estado e;
-  for (auto& d : e.duenio) d = Duenio::Ninguno;
-  for (auto& mano : e.manos)
-    for (auto& l : mano) l = {kCartaInicialMano, false};
-  for (auto& l : e.mesa) l = {kCartaInicialMesa, false};
-  return e;
-}
-
 Cartas CartasEnMano(const Estado& e, Lado l) {
   Cartas s = 0;
   for (const Lugar& h : e.manos[Indice(l)])

@@ -59,9 +59,23 @@ struct Estado {
   friend bool operator==(const Estado&, const Estado&) = default;
 };
 
+namespace detalle {
+constexpr Estado Inicial() {
+  Estado e;
+  for (auto& d : e.duenio) d = Duenio::Ninguno;
+  for (auto& mano : e.manos)
+    for (auto& l : mano) l = {kCartaInicialMano, false};
+  for (auto& l : e.mesa) l = {kCartaInicialMesa, false};
+  return e;
+}
+// Built once, by the compiler: every reading of the game's match starts
+// from it.
+inline constexpr Estado kInicial = Inicial();
+}  // namespace detalle
+
 // A match as a freshly made record holds it: every card in the deck, empty
 // positions with their initial cards, nothing dealt.
-Estado EstadoInicial();
+inline Estado EstadoInicial() { return detalle::kInicial; }
 
 // Which cards a player holds in the hand, and which lie on the table.
 Cartas CartasEnMano(const Estado& e, Lado l);

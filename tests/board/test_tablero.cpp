@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "carpeta.h"
@@ -215,6 +216,109 @@ TEST(Tablero, AKeptPlayComesBackWithItsPicturesAndWithoutTheSettings) {
   t.AseguraMesa(9);
   EXPECT_EQ(t.Marca(Mesa(9)), 0);
   EXPECT_EQ(t.Picture(Mesa(9)), "");
+}
+
+// Many more paths than the board remembers places for, some alike in their
+// last characters, put again and again in slots, also after a kept play
+// with a shorter list of pictures came back: every slot shows the path it
+// was given, and a path has one place in the list whatever came between.
+TEST(Tablero, APictureIsFoundAgainAmongMany) {
+  std::vector<std::string> rutas;
+  for (int k = 0; k < 300; ++k) {
+    rutas.push_back("/juego/cartas/" + std::to_string(k) + ".png");
+    rutas.push_back("/otro/juego/cartas/" + std::to_string(k) + ".png");  // same end, longer
+  }
+  Tablero t;
+  const std::vector<Ranura> ranuras = {Humano(0), Humano(1), Humano(2), Cpu(0), Cpu(1), Mesa(0), Mesa(7)};
+  std::vector<int> lugar(rutas.size(), -1);
+  auto pon = [&](std::size_t k, Ranura r) {
+    t.PonerPicture(r, rutas[k]);
+    ASSERT_EQ(t.Picture(r), rutas[k]);
+    const int d = t.Img(r).Dibujo;
+    if (lugar[k] >= 0) EXPECT_EQ(d, lugar[k]) << rutas[k];
+    lugar[k] = d;
+  };
+  for (std::size_t k = 0; k < 120; ++k) pon(k, ranuras[k % ranuras.size()]);
+  const Tablero::Jugada corta = t.Guarda();
+  for (std::size_t k = 120; k < rutas.size(); ++k) pon(k, ranuras[k % ranuras.size()]);
+  for (std::size_t k = rutas.size(); k-- > 0;) pon(k, ranuras[(k * 5) % ranuras.size()]);
+  // The kept play knows only the first pictures: the later ones are added
+  // to it afresh, each once.
+  t.Restaura(corta);
+  for (std::size_t k = 120; k < rutas.size(); ++k) lugar[k] = -1;
+  for (std::size_t n = 0; n < 2; ++n)
+    for (std::size_t k = 0; k < rutas.size(); k += 3) pon(k, ranuras[(k + n) % ranuras.size()]);
+}
+
+// What a board shows and what a move can change of it, for comparing two.
+std::string Muestra(const Tablero& t) {
+  std::string o;
+  auto slot = [&](Ranura r) {
+    const ImagenCarta& c = t.Img(r);
+    o += std::to_string(c.Visible) + std::to_string(c.Enabled) + std::to_string(c.Indice) + ':' +
+         std::to_string(c.Top) + ':' + t.Picture(r) + ':' + std::to_string(c.Marca) + ';';
+  };
+  for (int i = 0; i < 3; ++i) slot(Cpu(i)), slot(Humano(i)), o += std::to_string(t.ReversoVisible(i));
+  o += '|' + std::to_string(t.CantMesa()) + '|';
+  for (int p = 0; p < t.CantMesa(); ++p) slot(Mesa(p));
+  const Etiqueta& s = t.SumandoLbl();
+  o += '|' + s.Caption + '|' + s.TextoTotal() + std::to_string(s.Visible) + '|' + std::to_string(int(t.Cartel().id));
+  for (const std::string& v : t.Cartel().valores) o += ',' + v;
+  o += '|' + t.puntajeP1Lbl() + '|' + t.puntajeP2Lbl() + '|' + std::to_string(t.LevantarBtnEnabled()) + '|' +
+       std::to_string(t.FueraMesa()) + ',' + std::to_string(t.FueraManos()) + ',' + std::to_string(t.ReversosSinCarta());
+  return o;
+}
+
+// A play written into a kept one that held another (a crowded table, other
+// texts and values) comes back exactly as a copy of it does, on a table of
+// the base eight and on a crowded one.
+TEST(Tablero, APlayKeptInPlaceComesBackAsACopy) {
+  for (int cant : {8, 13}) {
+    SCOPED_TRACE(cant);
+    Tablero t;
+    t.AseguraMesa(17);
+    for (int p = 0; p < 18; ++p) {
+      t.PonerPicture(Mesa(p), "/juego/cartas/o" + std::to_string(p) + ".png");
+      t.PonerIndice(Mesa(p), p + 1);
+      t.Mostrar(Mesa(p), true);
+      t.PonerMarca(Mesa(p), p % 2);
+    }
+    t.PonerCartel({IdMensaje::Ganador, {"Un nombre largo de jugador", "y otro valor"}});
+    t.PonerPuntajeP1("un texto largo para el puntaje");
+    t.PonerSumandoCaption("otro texto largo para la suma");
+    Tablero::Jugada guardada = t.Guarda();
+
+    Tablero u;
+    u.AseguraMesa(cant - 1);
+    for (int p = 0; p < cant; ++p) {
+      u.PonerPicture(Mesa(p), "/juego/cartas/c" + std::to_string(p) + ".png");
+      u.PonerIndice(Mesa(p), 40 - p);
+      u.Mostrar(Mesa(p), p != 2);
+      u.PonerTop(Mesa(p), p == 1 ? 0 : 360);
+    }
+    u.PonerPicture(Humano(1), "/juego/cartas/c27.png");
+    u.Mostrar(Humano(1), true);
+    u.PonerMarca(Humano(1), 1);
+    u.MostrarReverso(2, false);
+    u.PonerSumando(12);
+    u.MostrarSumando(false);
+    u.PonerCartel(IdMensaje::Juega, "Ana");
+    u.PonerPuntajeP2("7");
+    u.HabilitarLevantar(false);
+    u.GuardaEn(guardada);
+    const Tablero::Jugada copia = u.Guarda();
+    const std::string esperado = Muestra(u);
+
+    Tablero a, b;
+    a.Restaura(guardada);
+    b.Restaura(copia);
+    EXPECT_EQ(Muestra(a), esperado);
+    EXPECT_EQ(Muestra(b), esperado);
+    // Both go on alike: growing the table starts the further positions afresh.
+    a.AseguraMesa(19);
+    b.AseguraMesa(19);
+    EXPECT_EQ(Muestra(a), Muestra(b));
+  }
 }
 
 TEST(Tablero, KnowsWhichSlotsAreOutOfRest) {
