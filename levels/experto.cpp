@@ -207,6 +207,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
   const std::size_t n = opciones.size();
   std::vector<double> util(n, 0.0), dif(n, 0.0);
   Azar azar(semilla_ ^ Huella(v));
+  const int voraz = p_.otroVoraz ? otro : -1;
   int hechas = 0;
   for (int s = 0; s < p_.muestras; ++s) {
     if (parar.stop_requested()) break;
@@ -214,7 +215,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
     for (std::size_t k = 0; k < n; ++k) {
       Mundo w = m;
       Aplica(w, yo, PasoDe(opciones[k]));
-      const auto pts = JuegaHastaElFin(w, p_.abierto);
+      const auto pts = JuegaHastaElFin(w, p_.abierto, voraz);
       util[k] += marcador.Ganar(v.puntaje[yo] + pts[yo], v.puntaje[otro] + pts[otro]);
       dif[k] += pts[yo] - pts[otro];
     }
