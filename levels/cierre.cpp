@@ -53,6 +53,37 @@ class Busqueda {
     return true;
   }
 
+  // The best answer of `yo` to the other side's moves as Politica's voraz
+  // player makes them; false once the budget is spent.
+  bool ContraVoraz(const Mundo& m, double& v) {
+    if (--quedan_ < 0) return false;
+    if (m.mano[0] == 0 && m.mano[1] == 0) {
+      Mundo f = m;
+      v = ValorDeMano(marcador_, puntaje_, yo_, PuntosDeMano(f));
+      return true;
+    }
+    int l = m.turno;
+    if (m.mano[l] == 0) l = 1 - l;
+    if (l != yo_) {
+      Mundo w = m;
+      Aplica(w, l, Politica(m, l, false, true));
+      return ContraVoraz(w, v);
+    }
+    Paso pasos[kCartas * 4];
+    const int n = Pasos(m, l, pasos);
+    if (quedan_ < 0) return false;
+    double mejor = -1e9;
+    for (int i = 0; i < n; ++i) {
+      Mundo w = m;
+      Aplica(w, l, pasos[i]);
+      double x;
+      if (!ContraVoraz(w, x)) return false;
+      mejor = std::max(mejor, x);
+    }
+    v = mejor;
+    return true;
+  }
+
  private:
   // Every move of side l, the takes worth most first so that the search
   // cuts early; a drop onto eight cards only when nothing can be taken.
@@ -103,6 +134,12 @@ bool ValorCierre(const Mundo& m, int yo, const std::array<int, 2>& puntaje, cons
                  Cierre& cierre, long nodos) {
   Busqueda b(yo, puntaje, marcador, nodos);
   return b.Valor(m, -1e9, 1e9, cierre);
+}
+
+bool ValorContraVoraz(const Mundo& m, int yo, const std::array<int, 2>& puntaje, const Marcador& marcador,
+                      double& valor, long nodos) {
+  Busqueda b(yo, puntaje, marcador, nodos);
+  return b.ContraVoraz(m, valor);
 }
 
 }  // namespace quelva::niveles

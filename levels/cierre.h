@@ -27,4 +27,10 @@ struct Cierre {
 bool ValorCierre(const Mundo& m, int yo, const std::array<int, 2>& puntaje, const Marcador& marcador,
                  Cierre& cierre, long nodos = 400000);
 
+// The same worth when the other side plays as the player who takes what it
+// can (Politica's `voraz`) and side `yo` answers it as well as can be.
+// Gives up, returning false, past `nodos` positions.
+bool ValorContraVoraz(const Mundo& m, int yo, const std::array<int, 2>& puntaje, const Marcador& marcador,
+                      double& valor, long nodos = 400000);
+
 }  // namespace quelva::niveles

@@ -175,18 +175,22 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
     for (Carta c : noVistas) m.mano[otro] |= Bit(c);
     std::vector<Cierre> exacto(todas.size());
     // Moves that best play would make equal still differ against a side
-    // that plays as the play-outs do: that breaks the tie.
-    std::vector<double> jugado(todas.size());
+    // that takes what it can, which leaves what best play would not, and
+    // then against a side that plays as the play-outs do.
+    std::vector<double> voraz(todas.size()), jugado(todas.size());
     bool resuelto = true;
+    const long nodos = kNodosCierre / static_cast<long>(todas.size());
     for (std::size_t k = 0; k < todas.size() && resuelto; ++k) {
       if (parar.stop_requested()) return d;
       Mundo w = m;
       Aplica(w, yo, PasoDe(todas[k]));
-      resuelto = ValorCierre(w, yo, puntaje, marcador, exacto[k], kNodosCierre / static_cast<long>(todas.size()));
+      resuelto = ValorCierre(w, yo, puntaje, marcador, exacto[k], nodos);
+      if (!ValorContraVoraz(w, yo, puntaje, marcador, voraz[k], nodos)) voraz[k] = exacto[k].valor;
       jugado[k] = ValorDeMano(marcador, puntaje, yo, JuegaHastaElFin(w, p_.abierto));
     }
     auto antes = [&](std::size_t a, std::size_t b) {
       if (exacto[a].valor != exacto[b].valor) return exacto[a].valor > exacto[b].valor + 1e-12;
+      if (voraz[a] != voraz[b]) return voraz[a] > voraz[b] + 1e-12;
       return jugado[a] > jugado[b];
     };
     if (resuelto) {
@@ -207,6 +211,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
   const std::size_t n = opciones.size();
   std::vector<double> util(n, 0.0), dif(n, 0.0);
   Azar azar(semilla_ ^ Huella(v));
+  const int voraz = p_.otroVoraz ? otro : -1;
   int hechas = 0;
   for (int s = 0; s < p_.muestras; ++s) {
     if (parar.stop_requested()) break;
@@ -214,7 +219,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
     for (std::size_t k = 0; k < n; ++k) {
       Mundo w = m;
       Aplica(w, yo, PasoDe(opciones[k]));
-      const auto pts = JuegaHastaElFin(w, p_.abierto);
+      const auto pts = JuegaHastaElFin(w, p_.abierto, voraz);
       util[k] += marcador.Ganar(v.puntaje[yo] + pts[yo], v.puntaje[otro] + pts[otro]);
       dif[k] += pts[yo] - pts[otro];
     }

@@ -24,6 +24,11 @@ struct ParametrosExperto {
   // Play-outs judge what a move leaves against the other hand as it lies
   // in that sample.
   bool abierto = false;
+  // In the play-outs of a decision the other side plays as a player who
+  // takes what it can: the take worth most whatever it leaves, otherwise
+  // its least valuable card. Such a side leaves sweeps that a careful one
+  // would not, and the expert plays for them.
+  bool otroVoraz = true;
 };
 
 class Experto : public Nivel {

@@ -129,7 +129,7 @@ void Aplica(Mundo& m, int l, const Paso& p) {
   m.turno = 1 - l;
 }
 
-Paso Politica(const Mundo& m, int l, bool abierto) {
+Paso Politica(const Mundo& m, int l, bool abierto, bool voraz) {
   const int otro = 1 - l;
   // What the other side makes of a table: its best take when its hand is
   // known and it moves next, otherwise the chance of a sweep.
@@ -138,6 +138,7 @@ Paso Politica(const Mundo& m, int l, bool abierto) {
   int suyas = Cuantas(m.mano[otro]);
   if (suyas == 0 && Cuantas(m.mano[l]) == 1 && m.siguiente < m.cantMazo) suyas = kMano;
   auto deja = [&](Cartas resto) {
+    if (voraz) return 0.0;
     if (abierto && m.mano[otro] != 0) return MejorRespuesta(m, otro, resto);
     return Riesgo(m, otro, resto, suyas);
   };
@@ -165,7 +166,7 @@ Paso Politica(const Mundo& m, int l, bool abierto) {
   return mejor;
 }
 
-std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto) {
+std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto, int voraz) {
   for (;;) {
     if (m.mano[0] == 0 && m.mano[1] == 0) {
       if (m.siguiente >= m.cantMazo) break;
@@ -174,7 +175,7 @@ std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto) {
     }
     int l = m.turno;
     if (m.mano[l] == 0) l = 1 - l;
-    Aplica(m, l, Politica(m, l, abierto));
+    Aplica(m, l, Politica(m, l, abierto, l == voraz));
   }
   return PuntosDeMano(m);
 }

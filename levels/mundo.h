@@ -39,12 +39,15 @@ void Aplica(Mundo& m, int l, const Paso& p);
 // points, less what it leaves the other side; without a take, the drop
 // that gives the least. `abierto`: inside one way the cards could lie, what
 // is left is judged against the other hand as it lies there; otherwise by
-// whether the table could be swept at all.
-Paso Politica(const Mundo& m, int l, bool abierto);
+// whether the table could be swept at all. `voraz`: the player who takes
+// what it can, the take worth most in points whatever it leaves, and
+// otherwise drops its least valuable card.
+Paso Politica(const Mundo& m, int l, bool abierto, bool voraz = false);
 
 // Plays the hand out from m (the deals included) and returns the points
-// each side makes in it.
-std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto);
+// each side makes in it. Side `voraz` (none when -1) plays as the player
+// who takes what it can.
+std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto, int voraz = -1);
 
 // The points of a hand played out to m (hands empty, nothing left to
 // deal): the rest of the table goes to the last taker, then the count.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "cierre.h"
 #include "cuenta.h"
@@ -80,12 +81,67 @@ TEST(Cierre, WorthAsEverySearchedLineByTheRules) {
   EXPECT_GT(conMesaLlena, 5);
 }
 
+// The same, the other side's moves made as Politica's player who takes what
+// it can makes them, found among the moves the rules allow.
+double ContraVorazPorLasReglas(const Estado& e, Lado turno, int yo, const std::array<int, 2>& puntaje) {
+  if (ManoVacia(e, Lado::Cpu) && ManoVacia(e, Lado::Humano)) {
+    Estado f = e;
+    RestoAlUltimo(f);
+    return niveles::ValorDeMano(Marcador::Comun(), puntaje, yo, Puntos(Cuenta(f)));
+  }
+  const Lado l = ManoVacia(e, turno) ? Otro(turno) : turno;
+  double mejor = -1e9;
+  std::optional<niveles::Paso> suyo;
+  if (Indice(l) != yo) suyo = niveles::Politica(MundoDe(e, l), Indice(l), false, true);
+  for (const Jugada& j : JugadasLegales(e, l)) {
+    if (suyo) {
+      Cartas tomadas = 0;
+      if (j.tipo == Jugada::Tipo::Toma)
+        for (int p = 0; p < e.cantMesa; ++p)
+          if ((j.mesa >> p) & 1) tomadas |= Bit(e.mesa[p].carta);
+      if (e.manos[Indice(l)][j.mano].carta != suyo->carta || (j.tipo == Jugada::Tipo::Toma) != suyo->toma ||
+          tomadas != suyo->tomadas)
+        continue;
+    }
+    Estado w = e;
+    Aplica(w, l, j);
+    const double v = ContraVorazPorLasReglas(w, Otro(l), yo, puntaje);
+    if (suyo) return v;
+    mejor = std::max(mejor, v);
+  }
+  EXPECT_FALSE(suyo) << "the player's move is not among the legal ones";
+  return mejor;
+}
+
+TEST(Cierre, AgainstThePlayerWhoTakesWhatItCanAsEveryLineByTheRules) {
+  int vistos = 0, mas = 0;
+  for (const Momento& m : Cierres(94, false)) {
+    for (int yo : {0, 1}) {
+      const niveles::Mundo w = MundoDe(m.estado, m.lado);
+      double v = 0;
+      ASSERT_TRUE(niveles::ValorContraVoraz(w, yo, Puntaje(m.estado), Marcador::Comun(), v));
+      EXPECT_NEAR(v, ContraVorazPorLasReglas(m.estado, m.lado, yo, Puntaje(m.estado)), 1e-9) << vistos;
+      // Such a player never does better against `yo` than the best play.
+      niveles::Cierre c;
+      ASSERT_TRUE(niveles::ValorCierre(w, yo, Puntaje(m.estado), Marcador::Comun(), c));
+      EXPECT_GE(v, c.valor - 1e-9) << vistos;
+      mas += v > c.valor + 1e-6;
+    }
+    ++vistos;
+  }
+  ASSERT_GT(vistos, 100);
+  // Positions where it leaves more than the best play would.
+  EXPECT_GT(mas, 20);
+}
+
 TEST(Cierre, GivesUpPastItsBudget) {
   const auto ms = Cierres(92, false);
   ASSERT_FALSE(ms.empty());
   const Momento& m = ms.front();
   niveles::Cierre c;
   EXPECT_FALSE(niveles::ValorCierre(MundoDe(m.estado, m.lado), 0, Puntaje(m.estado), Marcador::Comun(), c, 1));
+  double v = 0;
+  EXPECT_FALSE(niveles::ValorContraVoraz(MundoDe(m.estado, m.lado), 0, Puntaje(m.estado), Marcador::Comun(), v, 1));
 }
 
 TEST(Experto, AfterTheLastDealPlaysTheBestLine) {

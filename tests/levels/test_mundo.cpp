@@ -18,7 +18,8 @@ TEST(Mundo, APlayedOutHandIsCountedAsTheRulesCountIt) {
   for (int k = 0; k < 400; ++k) {
     for (bool abierto : {false, true}) {
       Mundo m = niveles::ManoNueva(azar, k % 2);
-      const auto puntos = niveles::JuegaHastaElFin(m, abierto);
+      // Either side, or neither, may play as the player who takes what it can.
+      const auto puntos = niveles::JuegaHastaElFin(m, abierto, k % 3 - 1);
       // Every card taken by exactly one side, nothing left anywhere.
       ASSERT_EQ(m.pila[0] & m.pila[1], 0u);
       ASSERT_EQ(m.pila[0] | m.pila[1], kMazo);
@@ -54,6 +55,26 @@ TEST(Mundo, ADropLeavesASweepOnlyToCardsStillUnseen) {
     const niveles::Paso p = niveles::Politica(m, 0, false);
     EXPECT_FALSE(p.toma) << c.vistos;
     EXPECT_EQ(p.carta, c.tirada) << c.vistos;
+  }
+}
+
+TEST(Mundo, ThePlayerWhoTakesWhatItCanDropsItsLeastValuableCardWhateverItLeaves) {
+  // A four on the table, the other hand an eight and a nine. The three
+  // leaves 7 for the eight to sweep; the ten of oros leaves 14, which only
+  // an ace could sweep.
+  constexpr Carta kTres = CartaDe(Palo::Espada, 3), kDiezDeOros = CartaDe(Palo::Oro, 10);
+  Mundo m;
+  m.mano[0] = Bit(kTres) | Bit(kDiezDeOros);
+  m.mano[1] = Bit(CartaDe(Palo::Basto, 8)) | Bit(CartaDe(Palo::Copa, 9));
+  m.mesa = Bit(CartaDe(Palo::Basto, 4));
+  struct Caso {
+    bool abierto, voraz;
+    Carta tirada;
+  };
+  for (const Caso& c : {Caso{true, false, kDiezDeOros}, Caso{true, true, kTres}, Caso{false, true, kTres}}) {
+    const niveles::Paso p = niveles::Politica(m, 0, c.abierto, c.voraz);
+    EXPECT_FALSE(p.toma) << c.abierto << c.voraz;
+    EXPECT_EQ(p.carta, c.tirada) << c.abierto << c.voraz;
   }
 }
 
