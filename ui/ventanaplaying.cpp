@@ -403,10 +403,9 @@ void VentanaPlaying::AplicaNivel(niveles::Nombre n, std::uint64_t semilla) {
   QLabel* panel = statusBar_->Panel(2);
   panel->setText(QString::fromStdString(PanelNivel(n)));
   panel->setAccessibleName(panel->text());
-  // The panel keeps its width unless a level's name would be cut.
-  const QMargins m = panel->contentsMargins();
-  const int necesario = panel->fontMetrics().horizontalAdvance(panel->text()) + m.left() + m.right() +
-                        2 * panel->frameWidth();
+  // The panel keeps its width unless a level's name would be cut; what it
+  // needs counts the indent a framed label keeps before its text.
+  const int necesario = panel->sizeHint().width();
   if (necesario > panel->width()) panel->setFixedWidth(necesario);
 }
 

@@ -73,11 +73,13 @@ TEST_F(NivelVentana, ElNivelLlegaAlJuegoYALaBarra) {
   EXPECT_EQ(panel->text(), "Nivel: Experto");
   ventana->AplicaNivel(Nombre::Clasico, 7);
   EXPECT_EQ(juego->nivel(), nullptr);
-  // Every level's name is read whole in the panel.
+  // Every level's name is read whole in the panel, past the indent a framed
+  // label keeps before its text.
   for (Nombre n : {Nombre::Clasico, Nombre::Intermedio, Nombre::Experto}) {
     ventana->AplicaNivel(n, 7);
     EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width())
         << panel->text().toStdString();
+    EXPECT_LE(panel->sizeHint().width(), panel->width()) << panel->text().toStdString();
   }
 }
 
