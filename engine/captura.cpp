@@ -10,21 +10,18 @@ namespace {
 Entero MasUno(Entero v) { return v < 32767 ? static_cast<Entero>(v + 1) : v; }
 }  // namespace
 
+// A plain call on the paths that show nothing: a take that leaves cards
+// on the table ends with the turn that follows it, and a refused take or a
+// quelva with the step that shows its box.
 Paso<> Playing::Levanta(std::string duenio) {
   // Once the end of the program has been shown, input does nothing.
-  if (terminado_) co_return;
+  if (terminado_) return {};
   const Duenio codigo = DuenioDeTexto(duenio);
-  if (Suma() != 15) {
-    co_await Muestra(Caja(IdMensaje::Sumar15, Botones::Aceptar, Icono::Informacion));
-    co_return;
-  }
+  if (Suma() != 15) return Aviso(IdMensaje::Sumar15, Icono::Informacion);
   if (codigo != Duenio::Player1) {
     bool propia = false;
     for (int i = 0; i < Tablero::kMano; ++i) propia = propia || tablero_.Marca(Humano(i)) == 1;
-    if (!propia) {
-      co_await Muestra(Caja(IdMensaje::Seleccionar, Botones::Aceptar, Icono::Ninguno));
-      co_return;
-    }
+    if (!propia) return Aviso(IdMensaje::Seleccionar, Icono::Ninguno);
   }
   AnotaToma(codigo);
   auto toma = [&](const ImagenCarta& c, Ranura r) {
@@ -51,11 +48,21 @@ Paso<> Playing::Levanta(std::string duenio) {
   }
   // A take that leaves cards on the table is no quelva: the step that
   // counts one is only entered for an empty table.
-  if (!HayCartaEnMesa()) co_await SumaQuelva(duenio);
+  if (!HayCartaEnMesa()) return LevantaConQuelva(std::move(duenio));
+  CierraToma(duenio);
+  return DecideTurno();
+}
+
+Paso<> Playing::LevantaConQuelva(std::string duenio) {
+  co_await SumaQuelva(duenio);
+  CierraToma(duenio);
+  co_await DecideTurno();
+}
+
+void Playing::CierraToma(const std::string& duenio) {
   quelva_->aUltimoqLevanta(duenio);
   tablero_.HabilitarLevantar(false);
   tablero_.MostrarSumando(false);
-  co_await DecideTurno();
 }
 
 bool Playing::HayCartaEnMesa() const {

@@ -114,6 +114,10 @@ Evento Playing::Caja(const Mensaje& texto, Botones botones, Icono icono, const M
   return e;
 }
 
+Paso<> Playing::Aviso(IdMensaje texto, Icono icono) {
+  co_await Muestra(Caja(texto, Botones::Aceptar, icono));
+}
+
 Evento Playing::Pausa(std::optional<int> mano) {
   Evento e;
   e.tipo = Evento::Tipo::Pausa;

@@ -44,14 +44,16 @@ Paso<> Playing::FalloFatalNaipe() {
 }
 
 Paso<> Playing::SetnaipeOFatal() {
-  // No step can wait inside a handler: the failure is only noted there.
+  // Only a failure shows anything. Its messages are shown once the handler
+  // is left: the failure is only noted there.
   bool fallo = false;
   try {
     naipe_->Setnaipe(classnaipe::kCantCartas);
   } catch (const FalloNaipe&) {
     fallo = true;
   }
-  if (fallo) co_await FalloFatalNaipe();
+  if (fallo) return FalloFatalNaipe();
+  return {};
 }
 
 Paso<> Playing::ResetGame() {
@@ -102,9 +104,11 @@ bool Playing::ManosVacias() const {
   return ManoVacia(tablero_, Fila::Cpu) && ManoVacia(tablero_, Fila::Humano);
 }
 
+// A plain call that ends with the step it hands the move to: the count of
+// the hand or the computer's turn, or none when the player is to move.
 Paso<> Playing::DecideTurno() {
   // Once the end of the program has been shown, input does nothing.
-  if (terminado_) co_return;
+  if (terminado_) return {};
   EmprolijaDesktop();
   tablero_.MostrarVentana();
   const std::string& nombre = naipe_->Nombrejugador();
@@ -124,8 +128,7 @@ Paso<> Playing::DecideTurno() {
     } else {
       naipe_->aRepartidas(0);
       naipe_->aLaMano(naipe_->LaMano() == 0 ? 1 : 0);
-      co_await CuentaPuntos();
-      co_return;
+      return CuentaPuntos();
     }
   }
   // Only a loaded game with an inconsistent deck can leave the player to
@@ -140,11 +143,11 @@ Paso<> Playing::DecideTurno() {
     tablero_.PonerCartel(IdMensaje::Juega, nombre);
     quelva_->aTurno(1);
     AnotaTurnoHumano();
-    co_return;
+    return {};
   }
   tablero_.PonerCartel(IdMensaje::JuegaCpu);
   quelva_->aTurno(0);
-  co_await TurnoPc();
+  return TurnoPc();
 }
 
 void Playing::SeReparte() {

@@ -97,6 +97,11 @@ struct Promesa<void> : PromesaBase {
 
 // A step called from outside the game may be let go of at once: if it is
 // still waiting, the engine keeps it. Inside the game every step is awaited.
+//
+// A procedure that shows nothing on some path need not be a coroutine: it
+// is a plain function returning a Paso, an empty one where it is over (a
+// step with no frame, done from the start) or the step it ends with, which
+// its caller then awaits in its place.
 template <class T = void>
 class Paso {
  public:
@@ -111,6 +116,10 @@ class Paso {
   };
   using Handle = std::coroutine_handle<promise_type>;
 
+  // A step that ran as a plain call and is over.
+  Paso() noexcept
+    requires std::is_void_v<T>
+  = default;
   Paso(Paso&& o) noexcept : h_(std::exchange(o.h_, {})) {}
   Paso& operator=(Paso&&) = delete;
 
@@ -133,7 +142,7 @@ class Paso {
 
   // Awaited by another step: at once when this one is over, otherwise the
   // caller suspends until it is.
-  bool await_ready() const noexcept { return h_.done(); }
+  bool await_ready() const noexcept { return !h_ || h_.done(); }
   template <class P>
   std::coroutine_handle<> await_suspend(std::coroutine_handle<P> quien) noexcept {
     quien.promise().suspendido = true;
@@ -142,6 +151,8 @@ class Paso {
     return std::noop_coroutine();
   }
   T await_resume() {
+    if constexpr (std::is_void_v<T>)
+      if (!h_) return;
     auto& p = h_.promise();
     if (p.fallo) std::rethrow_exception(std::exchange(p.fallo, nullptr));
     if constexpr (!std::is_void_v<T>) return std::move(*p.valor);
@@ -149,7 +160,7 @@ class Paso {
 
  private:
   explicit Paso(Handle h) : h_(h) {}
-  Handle h_;
+  Handle h_{};
 };
 
 }  // namespace quelva

@@ -236,11 +236,21 @@ class Playing {
   Espera Muestra(Evento&& e) { return Espera(*this, e); }
   // A box with a message the game names.
   Evento Caja(const Mensaje& texto, Botones botones, Icono icono, const Mensaje& titulo = {});
+  // Shows a box with an Aceptar button and waits for it.
+  Paso<> Aviso(IdMensaje texto, Icono icono);
   // The computer's move on show; mano is its hand slot turned up.
   Evento Pausa(std::optional<int> mano);
   // Resumes the step waiting for the pending event, now answered.
   void Continua();
 
+  // Verifica's refusals, each with its box: a second card of the player's
+  // hand, and a card over 15 while the player is to move.
+  Paso<> VerificaSoloUna();
+  Paso<> VerificaMayor15(Ranura carta, bool mueve, int total);
+  // Levanta's end when the take leaves the table empty: the quelva, then
+  // what every take ends with.
+  Paso<> LevantaConQuelva(std::string duenio);
+  void CierraToma(const std::string& duenio);
   bool ManosVacias() const;
   bool HayCartaEnMesa() const;
   // The card-index file failed: the two messages, then the end.

@@ -13,9 +13,11 @@ int TopAlzada(Fila f) { return f == Fila::Mesa ? top::kMesaAlzada : top::kHumano
 
 }  // namespace
 
+// A plain call, unless the card is refused with a box: the rest of it is
+// then a step that waits for the box.
 Paso<> Playing::Verifica(Ranura carta, std::string_view tipo) {
   // Once the end of the program has been shown, input does nothing.
-  if (terminado_) co_return;
+  if (terminado_) return {};
   tablero_.MostrarSumando(true);
   const ImagenCarta& img = tablero_.Img(carta);
   const int idx = img.Indice;
@@ -24,24 +26,16 @@ Paso<> Playing::Verifica(Ranura carta, std::string_view tipo) {
   const bool propia = tipo == "p";
   int total = Suma();
 
-  auto fin = [&] { tablero_.PonerSumando(total); };
-
   const int marca = img.Marca;
   if (propia && marca == 0) {
-    for (int i = 0; i < Tablero::kMano; ++i) {
-      if (tablero_.Marca(Humano(i)) == 1) {
-        co_await Muestra(Caja(IdMensaje::SoloUna, Botones::Aceptar, Icono::Exclamacion));
-        // The caption still shows the total from before the click.
-        tablero_.PonerSumandoCaption(tablero_.SumandoLbl().TextoTotal());
-        co_return;
-      }
-    }
+    for (int i = 0; i < Tablero::kMano; ++i)
+      if (tablero_.Marca(Humano(i)) == 1) return VerificaSoloUna();
   } else if (marca == 1) {
     tablero_.PonerMarca(carta, 0);
     total -= numero;
     if (mueve) tablero_.PonerTop(carta, TopReposo(carta.fila));
-    fin();
-    co_return;
+    tablero_.PonerSumando(total);
+    return {};
   }
 
   tablero_.PonerMarca(carta, 1);
@@ -49,8 +43,8 @@ Paso<> Playing::Verifica(Ranura carta, std::string_view tipo) {
   if (mueve) tablero_.PonerTop(carta, TopAlzada(carta.fila));
   if (total <= 15) {
     tablero_.HabilitarLevantar(true);
-    fin();
-    co_return;
+    tablero_.PonerSumando(total);
+    return {};
   }
 
   tablero_.PonerMarca(carta, 0);
@@ -59,10 +53,22 @@ Paso<> Playing::Verifica(Ranura carta, std::string_view tipo) {
     // The total is already restored; the caption keeps the old one while
     // the box is open.
     tablero_.PonerSumandoTotal(total);
-    co_await Muestra(Caja(IdMensaje::Mayor15, Botones::Aceptar, Icono::Informacion));
-    if (mueve) tablero_.PonerTop(carta, TopReposo(carta.fila));
+    return VerificaMayor15(carta, mueve, total);
   }
-  fin();
+  tablero_.PonerSumando(total);
+  return {};
+}
+
+Paso<> Playing::VerificaSoloUna() {
+  co_await Muestra(Caja(IdMensaje::SoloUna, Botones::Aceptar, Icono::Exclamacion));
+  // The caption still shows the total from before the click.
+  tablero_.PonerSumandoCaption(tablero_.SumandoLbl().TextoTotal());
+}
+
+Paso<> Playing::VerificaMayor15(Ranura carta, bool mueve, int total) {
+  co_await Muestra(Caja(IdMensaje::Mayor15, Botones::Aceptar, Icono::Informacion));
+  if (mueve) tablero_.PonerTop(carta, TopReposo(carta.fila));
+  tablero_.PonerSumando(total);
 }
 
 bool Playing::PuedeLevantar(Fila mano) const { return reglas::HayToma(CifrasDe(*this, mano)); }
@@ -83,18 +89,20 @@ int Playing::PosicionLibre(Fila mano) {
   return nueva;
 }
 
+// A plain call: the drop shows nothing, and the turn that follows it is
+// the step it ends with.
 Paso<> Playing::Juega(Ranura Source) {
   // Once the end of the program has been shown, input does nothing.
-  if (terminado_) co_return;
+  if (terminado_) return {};
   const int i = PosicionLibre(Source.fila);
-  if (i < 0) co_return;
+  if (i < 0) return {};
   AnotaTirada(Source);
   const Ranura destino = Mesa(i);
   tablero_.CopiarCarta(destino, Source);
   tablero_.Mostrar(Source, false);
   tablero_.Mostrar(destino, true);
   AsignoANaipe(IndiceDe(destino), Duenio::LaMesa);
-  co_await DecideTurno();
+  return DecideTurno();
 }
 
 }  // namespace quelva

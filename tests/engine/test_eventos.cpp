@@ -1,9 +1,13 @@
 // The game's events answered later, as a window answers them: the game
 // waits at each one, goes on when answered, and plays exactly as when every
 // event is answered at once.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "cartel.h"
@@ -122,6 +126,82 @@ TEST_F(Eventos, AnsweredLaterTheMatchIsTheSameAsAnsweredAtOnce) {
     EXPECT_GE(luego.io.esperas, static_cast<int>(luego.io.cajas.size() + luego.io.pausas.size() +
                                                  luego.io.resultados.size()));
     EXPECT_EQ(luego.juego.Pendiente(), nullptr);
+  }
+}
+
+// What the player sees of the board's selection: every slot's card, mark,
+// top and whether it shows, the sum, the take button and the message.
+std::string Seleccion(const Tablero& t) {
+  std::string s;
+  auto fila = [&s](std::span<const ImagenCarta> cartas) {
+    for (const ImagenCarta& c : cartas)
+      s += std::to_string(c.Indice) + (c.Visible ? "v" : "-") + std::to_string(c.Marca) + "/" +
+           std::to_string(c.Top) + " ";
+    s += "| ";
+  };
+  fila(t.FilaCpu());
+  fila(t.FilaHumano());
+  fila(t.FilaMesa());
+  s += t.SumandoLbl().Caption + "=" + std::to_string(t.SumandoLbl().Total) +
+       (t.SumandoLbl().Visible ? "v" : "-") + (t.LevantarBtnEnabled() ? " L " : " - ") + TextoCartel(t);
+  return s;
+}
+
+// Clicks a player could make, legal or not, each answered at once on one
+// side and later on the other: the refusals' boxes (a second hand card, a
+// total over 15, a take that is not 15) leave the board, the match and the
+// boxes the same either way.
+TEST_F(Eventos, RefusedClicksAnsweredLaterLeaveTheSameBoard) {
+  for (const unsigned semilla : {2u, 9u, 31u}) {
+    SCOPED_TRACE(semilla);
+    Parte ya(dir.ruta(), semilla, niveles::Nombre::Clasico);
+    Parte luego(dir.ruta(), semilla, niveles::Nombre::Clasico);
+    ya.io.diferir = false;
+    for (Parte* l : {&ya, &luego}) {
+      l->io.respuestas = {Respuesta::Si, Respuesta::No};
+      l->azar.numeros.push_back(0.7);
+      l->juego.Load();
+    }
+    ContestaTodo(luego);
+    // The board as each box is shown: as it stood when the box came up on
+    // one side, as it stands while the box waits on the other.
+    std::vector<std::string> alVerYa, alVerLuego;
+    ya.io.alMensaje = [&](const Caja&) { alVerYa.push_back(Seleccion(ya.juego.tablero())); };
+    luego.io.alMensaje = [&](const Caja&) { alVerLuego.push_back(Seleccion(luego.juego.tablero())); };
+    std::mt19937 gen(semilla);
+    for (int clic = 0; clic < 3000 && !ya.juego.Terminado(); ++clic) {
+      const Tablero& t = ya.juego.tablero();
+      const int cual = static_cast<int>(gen() % 16);
+      std::function<void(Playing&)> f;
+      if (cual < 6) {
+        const int i = cual % Tablero::kMano;
+        if (!t.Visible(Humano(i))) continue;
+        if (cual < 5) f = [i](Playing& j) { j.Verifica(Humano(i), "p"); };
+        else f = [i](Playing& j) { j.Juega(Humano(i)); };
+      } else if (cual < 14) {
+        const int p = static_cast<int>(gen() % static_cast<unsigned>(t.CantMesa()));
+        if (!t.Visible(Mesa(p))) continue;
+        f = [p](Playing& j) { j.Verifica(Mesa(p), "m"); };
+      } else {
+        f = [](Playing& j) { j.Levanta(owner::kPlayer2); };
+      }
+      f(ya.juego);
+      f(luego.juego);
+      ContestaTodo(luego);
+      if (HasFatalFailure()) return;
+      ASSERT_EQ(Seleccion(luego.juego.tablero()), Seleccion(ya.juego.tablero())) << "click " << clic;
+      ASSERT_EQ(EstadoDe(luego.juego), EstadoDe(ya.juego)) << "click " << clic;
+      ASSERT_EQ(luego.io.Textos(), ya.io.Textos()) << "click " << clic;
+      ASSERT_EQ(alVerLuego, alVerYa) << "click " << clic;
+    }
+    // Each refusal was met, and every box waited.
+    const std::vector<std::string> textos = ya.io.Textos();
+    for (const IdMensaje id : {IdMensaje::SoloUna, IdMensaje::Mayor15, IdMensaje::Sumar15}) {
+      const std::string texto = ya.io.TextoDe(id);
+      EXPECT_GT(std::count(textos.begin(), textos.end(), texto), 0) << texto;
+    }
+    EXPECT_GE(luego.io.esperas, static_cast<int>(luego.io.cajas.size()));
+    EXPECT_EQ(ya.io.esperas, 0);
   }
 }
 
