@@ -1,6 +1,5 @@
 #include "tablero.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -66,20 +65,9 @@ void Tablero::Reinicia() {
 }
 
 void Tablero::GuardaEn(Jugada& guardada) const {
-  guardada.cpu = j_.cpu;
-  guardada.humano = j_.humano;
-  std::copy_n(j_.mesa.begin(), j_.cantMesa, guardada.mesa.begin());
-  guardada.cantMesa = j_.cantMesa;
-  guardada.reversoVisible = j_.reversoVisible;
-  guardada.sumando = j_.sumando;
-  guardada.cartel = j_.cartel;
-  guardada.puntajeP1 = j_.puntajeP1;
-  guardada.puntajeP2 = j_.puntajeP2;
-  guardada.levantar = j_.levantar;
-  guardada.dibujos = j_.dibujos;
-  guardada.fueraMesa = j_.fueraMesa;
-  guardada.fueraManos = j_.fueraManos;
-  guardada.reversosSinCarta = j_.reversosSinCarta;
+  // Assigned whole into a point kept from before, whose texts already have
+  // their room: a field added to the board can never be left behind.
+  guardada = j_;
 }
 
 void Tablero::Restaura(const Jugada& guardada) {

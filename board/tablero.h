@@ -132,9 +132,7 @@ class Tablero {
   // The board's part of the match, to keep and to bring back later: what
   // Restaura brings back is told to the observer as a change of everything.
   const Jugada& Guarda() const { return j_; }
-  // The same, written into a kept one: only the table positions in use are
-  // copied, as those beyond the count are never read again before
-  // AseguraMesa starts them afresh.
+  // The same, written into a kept one, so keeping it takes no new memory.
   void GuardaEn(Jugada& guardada) const;
   void Restaura(const Jugada& guardada);
 
