@@ -169,7 +169,9 @@ Paso<> Playing::TurnoPc() {
     co_return;
   }
   // Kept for the player who asks why; the move itself notes what it did.
-  ultimaJugadaPc_ = JugadaPc{niveles::Nombre::Clasico, {}, EstadoDe(*this), {}};
+  // The classic reason names no other move, so the match before it is not
+  // kept: reading it at every move of the computer is a tenth of a hand.
+  ultimaJugadaPc_ = JugadaPc{niveles::Nombre::Clasico, {}, {}, {}};
   Busqueda b;
   if (quelva_->Turno() == 1) b = co_await BuscaEnTablero(*this);
   else b = BuscaEnCifras(*this);

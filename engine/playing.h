@@ -110,7 +110,8 @@ class Playing {
   // What the level decided for the computer's last move.
   const std::optional<niveles::Decision>& UltimaDecision() const { return ultimaDecision_; }
   // The computer's last move of the match, kept for the player who asks why:
-  // which level chose it and its reason, the match as the move found it and
+  // which level chose it and its reason, the match as the move found it
+  // (for a reason that names another move; the classic one names none) and
   // the move as it was made.
   struct JugadaPc {
     niveles::Nombre nivel = niveles::Nombre::Clasico;
