@@ -1,5 +1,6 @@
 #include "tablero.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -65,9 +66,9 @@ void Tablero::Reinicia() {
 }
 
 void Tablero::GuardaEn(Jugada& guardada) const {
-  // Assigned whole into a point kept from before, whose texts already have
-  // their room: a field added to the board can never be left behind.
-  guardada = j_;
+  // Into a point kept from before, whose texts already have their room.
+  static_cast<JugadaSinMesa&>(guardada) = j_;
+  std::copy_n(j_.mesa.begin(), j_.cantMesa, guardada.mesa.begin());
 }
 
 void Tablero::Restaura(const Jugada& guardada) {

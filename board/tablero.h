@@ -105,10 +105,15 @@ class Tablero {
   // computer's hand, the sum, the captions of the match and the take button.
   // Undo keeps one of these at each of the player's turns; the player's
   // settings, the window and the names shown are not part of it.
-  struct Jugada {
+  //
+  // The table's positions are apart from the rest: a point kept in place
+  // copies only the positions in use (some eight of the forty), as those
+  // past the count are made anew whenever the table grows and are never
+  // read before; everything else is assigned whole, so a field added to the
+  // board is never left behind.
+  struct JugadaSinMesa {
     std::array<ImagenCarta, kMano> cpu{};
     std::array<ImagenCarta, kMano> humano{};
-    std::array<ImagenCarta, kMesaMax> mesa{};
     int cantMesa = kMesaBase;
     std::array<bool, kMano> reversoVisible{true, true, true};
     Etiqueta sumando;
@@ -122,6 +127,9 @@ class Tablero {
     std::uint64_t fueraMesa = 0;
     unsigned fueraManos = 0;
     unsigned reversosSinCarta = (1u << kMano) - 1;  // hidden slots, backs shown
+  };
+  struct Jugada : JugadaSinMesa {
+    std::array<ImagenCarta, kMesaMax> mesa{};
   };
 
   Tablero();
