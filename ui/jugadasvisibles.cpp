@@ -63,6 +63,7 @@ JugadasVisibles::JugadasVisibles(Playing& juego, QWidget* fondo, VistaTablero* v
   for (QWidget* w : {static_cast<QWidget*>(cpu_), static_cast<QWidget*>(humano_), static_cast<QWidget*>(ultima_)})
     w->show();
   connect(seguimiento_, &Seguimiento::sucesos, this, &JugadasVisibles::Sucesos);
+  connect(seguimiento_, &Seguimiento::vuelta, this, &JugadasVisibles::Vuelta);
   fondo_->installEventFilter(this);
   Ubica();
 }
@@ -164,11 +165,7 @@ void JugadasVisibles::Sucesos(const std::vector<Suceso>& sucesos, const reglas::
     if (!sigue) Marca(-1);
   }
   for (const Suceso& s : sucesos) {
-    const QString frase = [&] {
-      QStringList l;
-      for (const std::string& x : Describe(s, nombre)) l << QString::fromStdString(x);
-      return l.join(QStringLiteral(". "));
-    }();
+    const QString frase = Frase(s);
     switch (s.tipo) {
       case TipoSuceso::NuevaPartida:
         ultima_->PonerCpu({});
@@ -190,16 +187,7 @@ void JugadasVisibles::Sucesos(const std::vector<Suceso>& sucesos, const reglas::
           quienQuelva_ = s.lado == reglas::Lado::Cpu ? QString::fromStdString(texto::Cpu()) : QString::fromStdString(texto::Jugador(nombre));
         ultima_->PonerResto({});
         if (s.lado == reglas::Lado::Cpu) {
-          ultima_->PonerCpu(frase);
-          if (s.tipo == TipoSuceso::Toma) {
-            std::vector<reglas::Carta> cartas{s.carta};
-            cartas.insert(cartas.end(), s.tomadas.begin(), s.tomadas.end());
-            ultima_->PonerTomaCpu(cartas, Rutas(juego_, cartas));
-            Marca(-1);
-          } else {
-            ultima_->PonerTomaCpu({}, {});
-            Marca(s.movimientos.empty() ? -1 : s.movimientos.front().hasta.pos);
-          }
+          PonerJugadaCpu(s, frase);
           if (anunciar) anunciar(frase);
         } else {
           ultima_->PonerHumano(frase);
@@ -210,6 +198,42 @@ void JugadasVisibles::Sucesos(const std::vector<Suceso>& sucesos, const reglas::
     }
   }
   ActualizaPaneles(despues);
+}
+
+QString JugadasVisibles::Frase(const Suceso& s) const {
+  QStringList l;
+  for (const std::string& x : Describe(s, juego_.naipe().Nombrejugador())) l << QString::fromStdString(x);
+  return l.join(QStringLiteral(". "));
+}
+
+void JugadasVisibles::PonerJugadaCpu(const Suceso& s, const QString& frase) {
+  ultima_->PonerCpu(frase);
+  if (s.tipo == TipoSuceso::Toma) {
+    std::vector<reglas::Carta> cartas{s.carta};
+    cartas.insert(cartas.end(), s.tomadas.begin(), s.tomadas.end());
+    ultima_->PonerTomaCpu(cartas, Rutas(juego_, cartas));
+    Marca(-1);
+  } else {
+    ultima_->PonerTomaCpu({}, {});
+    Marca(s.movimientos.empty() ? -1 : s.movimientos.front().hasta.pos);
+  }
+}
+
+void JugadasVisibles::Vuelta(const reglas::Estado& ahora) {
+  Marca(-1);
+  ultima_->PonerResto({});
+  const Suceso* cpu = seguimiento_->Ultimo(reglas::Lado::Cpu);
+  const Suceso* humano = seguimiento_->Ultimo(reglas::Lado::Humano);
+  if (cpu) {
+    PonerJugadaCpu(*cpu, Frase(*cpu));
+    // The outline stays only while the player has not moved since.
+    if (seguimiento_->LadoUltimo() != reglas::Lado::Cpu) Marca(-1);
+  } else {
+    ultima_->PonerCpu({});
+    ultima_->PonerTomaCpu({}, {});
+  }
+  ultima_->PonerHumano(humano ? Frase(*humano) : QString());
+  ActualizaPaneles(ahora);
 }
 
 }  // namespace quelva::vista

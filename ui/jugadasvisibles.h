@@ -53,6 +53,12 @@ class JugadasVisibles : public QObject {
 
  private:
   void Sucesos(const std::vector<Suceso>& s, const reglas::Estado& antes, const reglas::Estado& despues);
+  // Back at an earlier point of the hand: the panel shows the last moves
+  // as they stood then.
+  void Vuelta(const reglas::Estado& ahora);
+  QString Frase(const Suceso& s) const;
+  // The computer's move in the panel: its words, and the cards of a take.
+  void PonerJugadaCpu(const Suceso& s, const QString& frase);
   void Ubica();
   void Marca(int pos);
   void ActualizaPaneles(const reglas::Estado& e);

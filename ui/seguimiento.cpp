@@ -12,10 +12,27 @@ const Suceso* Seguimiento::Ultimo(reglas::Lado l) const {
   return hayUltimo_[i] ? &ultimo_[i] : nullptr;
 }
 
+bool Seguimiento::Vuelve(const reglas::Estado& ahora) {
+  for (auto it = puntos_.rbegin(); it != puntos_.rend(); ++it) {
+    if (!(it->estado == ahora)) continue;
+    for (int i = 0; i < 2; ++i) {
+      ultimo_[i] = it->ultimo[i];
+      hayUltimo_[i] = it->hayUltimo[i];
+    }
+    ladoUltimo_ = it->ladoUltimo;
+    puntos_.erase(it.base(), puntos_.end());
+    estado_ = ahora;
+    emit vuelta(ahora);
+    return true;
+  }
+  return false;
+}
+
 void Seguimiento::Mira() {
   if (!juego_.HayRegistros()) return;
   const reglas::Estado ahora = EstadoDe(juego_);
   if (visto_ && ahora == estado_) return;
+  if (visto_ && Vuelve(ahora)) return;
   const reglas::Estado antes = visto_ ? estado_ : reglas::EstadoInicial();
   std::vector<Suceso> s = LeeSucesos(antes, ahora);
   if (!visto_) {
@@ -27,9 +44,11 @@ void Seguimiento::Mira() {
       case TipoSuceso::NuevaPartida:
         numeroMano_ = ahora.puntaje == std::array<std::int16_t, 2>{} ? 1 : 0;
         hayUltimo_[0] = hayUltimo_[1] = false;
+        puntos_.clear();
         break;
       case TipoSuceso::NuevaMano:
         if (numeroMano_ > 0) ++numeroMano_;
+        puntos_.clear();
         break;
       case TipoSuceso::Jugada:
       case TipoSuceso::Toma:
@@ -37,6 +56,7 @@ void Seguimiento::Mira() {
         const int i = reglas::Indice(x.lado);
         ultimo_[i] = x;
         hayUltimo_[i] = true;
+        ladoUltimo_ = x.lado;
         break;
       }
       case TipoSuceso::Reparto: break;
@@ -44,6 +64,7 @@ void Seguimiento::Mira() {
   }
   estado_ = ahora;
   visto_ = true;
+  puntos_.push_back({ahora, {ultimo_[0], ultimo_[1]}, {hayUltimo_[0], hayUltimo_[1]}, ladoUltimo_});
   emit sucesos(s, antes, ahora);
 }
 

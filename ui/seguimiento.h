@@ -31,18 +31,35 @@ class Seguimiento : public QObject {
   int NumeroMano() const { return numeroMano_; }
   // The last move read, of either side.
   const Suceso* Ultimo(reglas::Lado l) const;
+  // The side whose move was read last; meaningful only while one was read.
+  reglas::Lado LadoUltimo() const { return ladoUltimo_; }
 
  signals:
   void sucesos(const std::vector<quelva::vista::Suceso>& s, const quelva::reglas::Estado& antes,
                const quelva::reglas::Estado& despues);
+  // The match is back at a point of this hand seen before, as when a move
+  // is taken back: the last moves are those read by then.
+  void vuelta(const quelva::reglas::Estado& ahora);
 
  private:
+  // What was known at a look. Within a hand cards only go forward (deck,
+  // hand, table, pile), so a state met again is a return to that look.
+  struct Punto {
+    reglas::Estado estado;
+    Suceso ultimo[2];
+    bool hayUltimo[2] = {false, false};
+    reglas::Lado ladoUltimo = reglas::Lado::Cpu;
+  };
+  bool Vuelve(const reglas::Estado& ahora);
+
   const Playing& juego_;
   reglas::Estado estado_;
   bool visto_ = false;
   int numeroMano_ = 0;
   Suceso ultimo_[2];
   bool hayUltimo_[2] = {false, false};
+  reglas::Lado ladoUltimo_ = reglas::Lado::Cpu;
+  std::vector<Punto> puntos_;  // the looks of the hand under way
 };
 
 }  // namespace quelva::vista

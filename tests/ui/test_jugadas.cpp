@@ -79,6 +79,34 @@ TEST_F(Jugadas, TheComputersDropIsMarkedUntilThePlayersNextMove) {
   EXPECT_EQ(J().Ultima()->Humano()->text(), "Humano jugó el as de espadas");
 }
 
+// Taking a move back returns the panel and the outline to that turn: the
+// computer's reply to the move before and the player's move before it.
+TEST_F(Jugadas, AMoveTakenBackBringsBackTheLastMovesOfItsTurn) {
+  Vacia();
+  Pon(Humano(0), Espada(1));
+  Pon(Humano(1), Espada(2));
+  Pon(Humano(2), Espada(3));
+  Pon(Cpu(0), Copa(4));
+  Pon(Cpu(1), Basto(1));
+  Pon(Mesa(0), Oro(10));
+  ventana->Soltada(Humano(1));  // the computer answers by dropping its as de bastos
+  ventana->Soltada(Humano(0));  // the computer answers with a take
+  ASSERT_EQ(J().Ultima()->Humano()->text(), "Humano jugó el as de espadas");
+  ASSERT_NE(J().Ultima()->Cpu()->text(), "CPU jugó el as de bastos");
+  ASSERT_FALSE(J().Ultima()->TomaCpu().empty());
+  ventana->Deshacer();
+  EXPECT_EQ(J().Ultima()->Cpu()->text(), "CPU jugó el as de bastos");
+  EXPECT_EQ(J().Ultima()->Humano()->text(), "Humano jugó el 2 de espadas");
+  EXPECT_TRUE(J().Ultima()->TomaCpu().empty());
+  EXPECT_EQ(J().MarcadaCpu(), 2);
+  ASSERT_NE(J().Contorno(), nullptr);
+  EXPECT_EQ(J().Contorno()->parentWidget(), Carta(Mesa(2)));
+  // Playing on from there reads as it always has.
+  ventana->Soltada(Humano(2));
+  EXPECT_EQ(J().Ultima()->Humano()->text(), "Humano jugó el 3 de espadas");
+  EXPECT_EQ(J().MarcadaCpu(), -1);
+}
+
 TEST_F(Jugadas, AComputerTakeIsToldAndItsCardsStayInSight) {
   Vacia();
   Pon(Humano(0), Espada(1));
