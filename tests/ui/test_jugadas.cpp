@@ -35,6 +35,18 @@ class Jugadas : public JuegoVentana {
     io.alPausar = [this] { J().seguimiento().Mira(); };
   }
   vista::JugadasVisibles& J() { return *ventana->jugadas(); }
+  // The player holds the as, 2 and 3 de espadas, the computer the 4 de copas
+  // and the as de bastos, the rey de oros lies on the table: the player's
+  // drop of the 2 leaves the computer nothing to take.
+  void TresEspadasContraDos() {
+    Vacia();
+    Pon(Humano(0), Espada(1));
+    Pon(Humano(1), Espada(2));
+    Pon(Humano(2), Espada(3));
+    Pon(Cpu(0), Copa(4));
+    Pon(Cpu(1), Basto(1));
+    Pon(Mesa(0), Oro(10));
+  }
 };
 
 TEST_F(Jugadas, TheSideColumnSitsBesideTheBoardInsideTheWindow) {
@@ -55,13 +67,7 @@ TEST_F(Jugadas, TheSideColumnSitsBesideTheBoardInsideTheWindow) {
 }
 
 TEST_F(Jugadas, TheComputersDropIsMarkedUntilThePlayersNextMove) {
-  Vacia();
-  Pon(Humano(0), Espada(1));
-  Pon(Humano(1), Espada(2));
-  Pon(Humano(2), Espada(3));
-  Pon(Cpu(0), Copa(4));
-  Pon(Cpu(1), Basto(1));
-  Pon(Mesa(0), Oro(10));
+  TresEspadasContraDos();
   // The human drops the 2; nothing makes 15, so the computer drops the card
   // of its last occupied slot.
   ventana->Soltada(Humano(1));
@@ -82,13 +88,7 @@ TEST_F(Jugadas, TheComputersDropIsMarkedUntilThePlayersNextMove) {
 // Taking a move back returns the panel and the outline to that turn: the
 // computer's reply to the move before and the player's move before it.
 TEST_F(Jugadas, AMoveTakenBackBringsBackTheLastMovesOfItsTurn) {
-  Vacia();
-  Pon(Humano(0), Espada(1));
-  Pon(Humano(1), Espada(2));
-  Pon(Humano(2), Espada(3));
-  Pon(Cpu(0), Copa(4));
-  Pon(Cpu(1), Basto(1));
-  Pon(Mesa(0), Oro(10));
+  TresEspadasContraDos();
   ventana->Soltada(Humano(1));  // the computer answers by dropping its as de bastos
   ventana->Soltada(Humano(0));  // the computer answers with a take
   ASSERT_EQ(J().Ultima()->Humano()->text(), "Humano jugó el as de espadas");
