@@ -37,7 +37,7 @@ bool AlcanceLlano(const Cifras& c, Alcance& a) {
     a.Suma(c.mesa[static_cast<std::size_t>(std::countr_zero(b))]);
   bool llano = a.Llano();
   for (int i = 0; i < kMano; ++i)
-    if ((c.enMano >> i) & 1) llano = llano && Alcance::EsLlano(c.mano[static_cast<std::size_t>(i)]);
+    llano = llano & (!((c.enMano >> i) & 1) || Alcance::EsLlano(c.mano[static_cast<std::size_t>(i)]));
   return llano;
 }
 

@@ -106,7 +106,7 @@ class Alcance {
   static constexpr bool EsLlano(int n) { return static_cast<unsigned>(n) - 1u < unsigned{detalle::kQuince - 1}; }
 
   constexpr void Suma(int n) {
-    llano_ = llano_ && EsLlano(n);
+    llano_ = llano_ & EsLlano(n);
     sumas_ = static_cast<std::uint16_t>(sumas_ | sumas_ << (n & detalle::kQuince));
   }
 
