@@ -47,18 +47,14 @@ void EligeVoraz(const Playing& juego, Jugada& jugada) {
   // only with a deck index, and a table card without one adds 0 here.
   const Tablero& t = juego.tablero();
   const auto& numeros = juego.naipe().Guarda().numero;
-  reglas::Cifras cifras;
   int h[Tablero::kMano];
+  std::uint8_t enMano = 0;
   for (int i = 0; i < Tablero::kMano; ++i) {
     const ImagenCarta& c = t.FilaHumano()[static_cast<std::size_t>(i)];
     const int idx = c.Indice;
     const bool conIndice = idx >= 1 && idx <= classnaipe::kCantCartas;
     h[i] = conIndice ? numeros[static_cast<std::size_t>(idx - 1)] : 0;
-    if (!c.Visible) continue;
-    if (conIndice) {
-      cifras.mano[static_cast<std::size_t>(i)] = h[i];
-      cifras.enMano = static_cast<std::uint8_t>(cifras.enMano | 1u << i);
-    }
+    if (c.Visible && conIndice) enMano = static_cast<std::uint8_t>(enMano | 1u << i);
   }
   // The occupied positions in slot order, and their numbers.
   const auto& fila = t.FilaMesa();
@@ -66,7 +62,9 @@ void EligeVoraz(const Playing& juego, Jugada& jugada) {
   int pos[Tablero::kMesaMax];
   int num[Tablero::kMesaMax];
   int n = 0;
+  std::uint64_t enMesa = 0;
   bool baseLlena = cantMesa >= Tablero::kMesaBase;
+  reglas::Alcance alcance;
   for (int p = 0; p < cantMesa; ++p) {
     const ImagenCarta& c = fila[static_cast<std::size_t>(p)];
     if (!c.Visible) {
@@ -76,13 +74,33 @@ void EligeVoraz(const Playing& juego, Jugada& jugada) {
     const int idx = c.Indice;
     const bool conIndice = idx >= 1 && idx <= classnaipe::kCantCartas;
     pos[n] = p;
-    num[n++] = conIndice ? numeros[static_cast<std::size_t>(idx - 1)] : 0;
-    if (conIndice && p < reglas::kMesaMax) {
-      cifras.mesa[static_cast<std::size_t>(p)] = num[n - 1];
-      cifras.enMesa |= std::uint64_t{1} << p;
+    num[n] = conIndice ? numeros[static_cast<std::size_t>(idx - 1)] : 0;
+    alcance.Suma(num[n++]);
+    if (conIndice && p < reglas::kMesaMax) enMesa |= std::uint64_t{1} << p;
+  }
+  auto cifras = [&] {
+    reglas::Cifras c;
+    c.enMano = enMano;
+    for (int i = 0; i < Tablero::kMano; ++i)
+      if ((enMano >> i) & 1) c.mano[static_cast<std::size_t>(i)] = h[i];
+    c.enMesa = enMesa;
+    for (int k = 0; k < n; ++k)
+      if ((enMesa >> pos[k]) & 1) c.mesa[static_cast<std::size_t>(pos[k])] = num[k];
+    return c;
+  };
+  // Which cards have a take: on a table of plain numbers the totals its
+  // cards make tell it of a plain card, and the rules answer for the rest.
+  std::uint8_t conToma = 0;
+  bool preguntar = false;
+  for (int i = 0; i < Tablero::kMano; ++i) {
+    if (!((enMano >> i) & 1)) continue;
+    if (alcance.Llano() && reglas::Alcance::EsLlano(h[i])) {
+      if (alcance.Toma(h[i])) conToma = static_cast<std::uint8_t>(conToma | 1u << i);
+    } else {
+      preguntar = true;
     }
   }
-  const std::uint8_t conToma = reglas::ManosConToma(cifras);
+  if (preguntar) conToma = reglas::ManosConToma(cifras());
   jugada.toma = false;
   jugada.mano = 0;
   jugada.mesa.clear();
@@ -113,7 +131,7 @@ void EligeVoraz(const Playing& juego, Jugada& jugada) {
   if (!baseLlena) return;
   // Then every take in the rules' order, looking at no more of the table
   // than the computer does.
-  const reglas::Cifras vistas = reglas::PrimerasEnMesa(cifras, Playing::kMesaVistaPc);
+  const reglas::Cifras vistas = reglas::PrimerasEnMesa(cifras(), Playing::kMesaVistaPc);
   std::uint64_t mesa = 0;
   if (!reglas::PrimeraToma(vistas, jugada.mano, mesa)) {
     jugada.mano = ultima;
