@@ -1,6 +1,7 @@
 #include "jugador.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "estado_juego.h"
 #include "tomas.h"
@@ -94,11 +95,9 @@ void EligeVoraz(const Playing& juego, Jugada& jugada) {
   bool preguntar = false;
   for (int i = 0; i < Tablero::kMano; ++i) {
     if (!((enMano >> i) & 1)) continue;
-    if (alcance.Llano() && reglas::Alcance::EsLlano(h[i])) {
-      if (alcance.Toma(h[i])) conToma = static_cast<std::uint8_t>(conToma | 1u << i);
-    } else {
-      preguntar = true;
-    }
+    const std::optional<bool> toma = alcance.Toma(h[i]);
+    if (!toma) preguntar = true;
+    else if (*toma) conToma = static_cast<std::uint8_t>(conToma | 1u << i);
   }
   if (preguntar) conToma = reglas::ManosConToma(cifras());
   jugada.toma = false;

@@ -120,7 +120,7 @@ Busqueda BuscaEnCifras(Playing& p) {
     // An attempt reaching 15 has kept table cards that make 15 with the
     // card. With plain numbers, when no set of them does, every attempt
     // fails, and the card alone already left the total at most 15.
-    if (alcance.Llano() && reglas::Alcance::EsLlano(c) && !alcance.Toma(c)) {
+    if (alcance.Toma(c) == false) {
       b.habilita = true;
       b.mesa = cantMesa - 1;
       continue;

@@ -30,36 +30,24 @@ constexpr std::uint64_t kPosiciones = (std::uint64_t{1} << kMesaMax) - 1;
 
 bool Cualquiera(int, std::uint64_t) { return true; }
 
-// The totals of the table's cards, and whether they answer for every card
-// in the hand.
-bool AlcanceLlano(const Cifras& c, Alcance& a) {
-  for (std::uint64_t b = c.enMesa & kPosiciones; b != 0; b &= b - 1)
-    a.Suma(c.mesa[static_cast<std::size_t>(std::countr_zero(b))]);
-  bool llano = a.Llano();
-  for (int i = 0; i < kMano; ++i)
-    llano = llano & (!((c.enMano >> i) & 1) || Alcance::EsLlano(c.mano[static_cast<std::size_t>(i)]));
-  return llano;
-}
-
 }  // namespace
 
 bool HayToma(const Cifras& c) { return ManosConToma(c) != 0; }
 
 std::uint8_t ManosConToma(const Cifras& c) {
-  std::uint8_t con = 0;
   Alcance a;
-  const bool llano = AlcanceLlano(c, a);
+  for (std::uint64_t b = c.enMesa & kPosiciones; b != 0; b &= b - 1)
+    a.Suma(c.mesa[static_cast<std::size_t>(std::countr_zero(b))]);
+  std::uint8_t con = 0;
   for (int i = 0; i < kMano; ++i) {
     if (!((c.enMano >> i) & 1)) continue;
-    bool toma;
-    if (llano) {
-      toma = a.Toma(c.mano[static_cast<std::size_t>(i)]);
-    } else {
+    std::optional<bool> toma = a.Toma(c.mano[static_cast<std::size_t>(i)]);
+    if (!toma) {
       Cifras sola = c;
       sola.enMano = static_cast<std::uint8_t>(1u << i);
       toma = RecorreTomas(sola, Cualquiera);
     }
-    if (toma) con = static_cast<std::uint8_t>(con | 1u << i);
+    if (*toma) con = static_cast<std::uint8_t>(con | 1u << i);
   }
   return con;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "estado.h"
 
@@ -96,11 +97,11 @@ bool RecorreTomas(const Cifras& c, F&& toma) {
 
 // The totals up to 15 that sets of table cards make, built a card at a time:
 // bit s when some set of the cards added so far adds up to s (bit 0, the
-// empty set, always). It answers only while every card added is plain,
-// adding 1 to 14: then a hand card adding h, also 1 to 14, has a take
-// exactly when bit 15 - h is set, as every set reaching it holds a card
-// and none can hold a card of 15 or more. Other numbers, which only damaged
-// records bring, are left to the search.
+// empty set, always). They tell of a take only when every number is plain,
+// 1 to 14: then a hand card adding h has one exactly when bit 15 - h is
+// set, as every set reaching it holds a card and none can hold a card of
+// 15 or more. Other numbers, which only damaged records bring, are left to
+// the search.
 class Alcance {
  public:
   static constexpr bool EsLlano(int n) { return static_cast<unsigned>(n) - 1u < unsigned{detalle::kQuince - 1}; }
@@ -110,12 +111,12 @@ class Alcance {
     sumas_ = static_cast<std::uint16_t>(sumas_ | sumas_ << (n & detalle::kQuince));
   }
 
-  // Whether every card added was plain.
-  constexpr bool Llano() const { return llano_; }
-
-  // For a plain hand card on a plain table: whether some set of the cards
-  // added makes 15 with it.
-  constexpr bool Toma(int h) const { return (sumas_ >> (detalle::kQuince - h)) & 1; }
+  // Whether some set of the cards added makes 15 with a hand card adding h;
+  // nothing when the numbers are not all plain.
+  constexpr std::optional<bool> Toma(int h) const {
+    if (!llano_ || !EsLlano(h)) return std::nullopt;
+    return (sumas_ >> (detalle::kQuince - h)) & 1;
+  }
 
  private:
   std::uint16_t sumas_ = 1;
