@@ -1,6 +1,7 @@
 #include "jugador.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "estado_juego.h"
 #include "tomas.h"
@@ -42,29 +43,73 @@ bool BaseLlena(const Mesa_& m) {
 int NumeroDe(const Playing& juego, Ranura r) { return NumeroDeCarta(juego, juego.tablero().Img(r)); }
 
 void EligeVoraz(const Playing& juego, Jugada& jugada) {
+  // One reading of the board gives both what the greedy search works on and
+  // the rules' numbers, as CifrasDe gives them: a card counts for the rules
+  // only with a deck index, and a table card without one adds 0 here.
   const Tablero& t = juego.tablero();
-  Mesa_ m;
-  LeeMesa(juego, m);
+  const auto& numeros = juego.naipe().Guarda().numero;
+  int h[Tablero::kMano];
+  std::uint8_t enMano = 0;
+  for (int i = 0; i < Tablero::kMano; ++i) {
+    const ImagenCarta& c = t.FilaHumano()[static_cast<std::size_t>(i)];
+    const int idx = c.Indice;
+    const bool conIndice = idx >= 1 && idx <= classnaipe::kCantCartas;
+    h[i] = conIndice ? numeros[static_cast<std::size_t>(idx - 1)] : 0;
+    if (c.Visible && conIndice) enMano = static_cast<std::uint8_t>(enMano | 1u << i);
+  }
   // The occupied positions in slot order, and their numbers.
+  const auto& fila = t.FilaMesa();
+  const int cantMesa = static_cast<int>(fila.size());
   int pos[Tablero::kMesaMax];
   int num[Tablero::kMesaMax];
   int n = 0;
-  for (int p = 0; p < m.n; ++p)
-    if (m.visible[p]) pos[n] = p, num[n++] = m.numero[p];
-  const reglas::Cifras cifras = CifrasDe(juego, Fila::Humano);
+  std::uint64_t enMesa = 0;
+  bool baseLlena = cantMesa >= Tablero::kMesaBase;
+  reglas::Alcance alcance;
+  for (int p = 0; p < cantMesa; ++p) {
+    const ImagenCarta& c = fila[static_cast<std::size_t>(p)];
+    if (!c.Visible) {
+      baseLlena = baseLlena && p >= Tablero::kMesaBase;
+      continue;
+    }
+    const int idx = c.Indice;
+    const bool conIndice = idx >= 1 && idx <= classnaipe::kCantCartas;
+    pos[n] = p;
+    num[n] = conIndice ? numeros[static_cast<std::size_t>(idx - 1)] : 0;
+    alcance.Suma(num[n++]);
+    if (conIndice && p < reglas::kMesaMax) enMesa |= std::uint64_t{1} << p;
+  }
+  auto cifras = [&] {
+    reglas::Cifras c;
+    c.enMano = enMano;
+    for (int i = 0; i < Tablero::kMano; ++i)
+      if ((enMano >> i) & 1) c.mano[static_cast<std::size_t>(i)] = h[i];
+    c.enMesa = enMesa;
+    for (int k = 0; k < n; ++k)
+      if ((enMesa >> pos[k]) & 1) c.mesa[static_cast<std::size_t>(pos[k])] = num[k];
+    return c;
+  };
+  // Which cards have a take: on a table of plain numbers the totals its
+  // cards make tell it of a plain card, and the rules answer for the rest.
+  std::uint8_t conToma = 0;
+  bool preguntar = false;
+  for (int i = 0; i < Tablero::kMano; ++i) {
+    if (!((enMano >> i) & 1)) continue;
+    const std::optional<bool> toma = alcance.Toma(h[i]);
+    if (!toma) preguntar = true;
+    else if (*toma) conToma = static_cast<std::uint8_t>(conToma | 1u << i);
+  }
+  if (preguntar) conToma = reglas::ManosConToma(cifras());
   jugada.toma = false;
   jugada.mano = 0;
   jugada.mesa.clear();
   for (int i = 0; i < Tablero::kMano; ++i) {
     if (!t.FilaHumano()[static_cast<std::size_t>(i)].Visible) continue;
     jugada.mano = i;
-    const int h = NumeroDe(juego, Humano(i));
     // When the card has no take at all, the greedy search cannot find one.
-    reglas::Cifras sola = cifras;
-    sola.enMano &= static_cast<std::uint8_t>(1u << i);
-    if (!reglas::HayToma(sola)) continue;
+    if (!((conToma >> i) & 1)) continue;
     for (int j = 0; j < n; ++j) {
-      int total = h;
+      int total = h[i];
       for (int k = j; k < n; ++k) {
         // Whether a card fits follows the deal, which no branch predicts.
         const int con = total + num[k];
@@ -73,7 +118,7 @@ void EligeVoraz(const Playing& juego, Jugada& jugada) {
         if (!(cabe & (con == kSuma))) continue;
         // Found: the cards kept on the way are those that fitted.
         jugada.toma = true;
-        total = h;
+        total = h[i];
         for (int q = j; q <= k; ++q)
           if (total + num[q] <= kSuma) total += num[q], jugada.mesa.push_back(pos[q]);
         return;
@@ -82,10 +127,10 @@ void EligeVoraz(const Playing& juego, Jugada& jugada) {
   }
   const int ultima = jugada.mano;
   jugada.mesa.clear();
-  if (!BaseLlena(m)) return;
+  if (!baseLlena) return;
   // Then every take in the rules' order, looking at no more of the table
   // than the computer does.
-  const reglas::Cifras vistas = reglas::PrimerasEnMesa(cifras, Playing::kMesaVistaPc);
+  const reglas::Cifras vistas = reglas::PrimerasEnMesa(cifras(), Playing::kMesaVistaPc);
   std::uint64_t mesa = 0;
   if (!reglas::PrimeraToma(vistas, jugada.mano, mesa)) {
     jugada.mano = ultima;

@@ -18,10 +18,11 @@ bool OchoOcupadas(const Tablero& t) {
   return true;
 }
 
-// The number Verifica adds for the card in this slot.
-int NumeroDe(const Playing& p, const ImagenCarta& c) {
+// The number Verifica adds for the card in this slot, from the deck's
+// numbers.
+int NumeroDe(const classnaipe::PorCarta<Entero>& numeros, const ImagenCarta& c) {
   const int idx = c.Indice;
-  return idx >= 1 && idx <= classnaipe::kCantCartas ? p.naipe().Mazo_Numero(idx) : 0;
+  return idx >= 1 && idx <= classnaipe::kCantCartas ? numeros[static_cast<std::size_t>(idx - 1)] : 0;
 }
 
 // What the greedy search leaves behind. Every attempt starts from a tidied
@@ -84,15 +85,20 @@ Busqueda BuscaEnCifras(Playing& p) {
   // The occupied table positions in slot order, and their numbers. Which
   // positions are occupied is as random as the game: every position is
   // written and only an occupied one is kept, without a branch.
+  const auto& numeros = p.naipe().Guarda().numero;
   int pos[Tablero::kMesaMax];
   int num[Tablero::kMesaMax];
   int n = 0;
   for (int j = 0; j < cantMesa; ++j) {
     const ImagenCarta& m = mesa[static_cast<std::size_t>(j)];
     pos[n] = j;
-    num[n] = NumeroDe(p, m);
+    num[n] = NumeroDe(numeros, m);
     n += m.Visible;
   }
+  // The totals the table's cards make tell at once of a hand card for which
+  // no attempt can reach 15.
+  reglas::Alcance alcance;
+  for (int k = 0; k < n; ++k) alcance.Suma(num[k]);
   Busqueda b;
   for (int i = 0; i < Tablero::kMano && !b.encontrada; ++i) {
     b.tidyFinal = true;
@@ -108,9 +114,17 @@ Busqueda BuscaEnCifras(Playing& p) {
     // an attempt with the hand card alone.
     // Whether a card is kept follows the cards dealt, which no branch
     // predicts: it is worked out without one.
-    const int c = NumeroDe(p, h);
+    const int c = NumeroDe(numeros, h);
     const int base = c <= 15 ? c : 0;
     bool habilita = b.habilita || c <= 15;
+    // An attempt reaching 15 has kept table cards that make 15 with the
+    // card. With plain numbers, when no set of them does, every attempt
+    // fails, and the card alone already left the total at most 15.
+    if (alcance.Toma(c) == false) {
+      b.habilita = true;
+      b.mesa = cantMesa - 1;
+      continue;
+    }
     for (int s = 0; s < n && !b.encontrada; ++s) {
       int total = base;
       for (int k = s; k < n; ++k) {
@@ -137,7 +151,7 @@ Busqueda BuscaEnCifras(Playing& p) {
   // the table cards kept are marked, every table card offered stands raised
   // (a refused one is only lowered by AlineaMesa), and the indicator holds
   // the total.
-  const int c = NumeroDe(p, cpu[static_cast<std::size_t>(b.mano)]);
+  const int c = NumeroDe(numeros, cpu[static_cast<std::size_t>(b.mano)]);
   int total = 0;
   if (c <= 15) {
     tab.PonerMarca(Cpu(b.mano), 1);

@@ -24,8 +24,32 @@ bool PrimeraToma(const Cifras& c, int& mano, std::uint64_t& mesa) {
   });
 }
 
-bool HayToma(const Cifras& c) {
-  return RecorreTomas(c, [](int, std::uint64_t) { return true; });
+namespace {
+
+constexpr std::uint64_t kPosiciones = (std::uint64_t{1} << kMesaMax) - 1;
+
+bool Cualquiera(int, std::uint64_t) { return true; }
+
+}  // namespace
+
+bool HayToma(const Cifras& c) { return ManosConToma(c) != 0; }
+
+std::uint8_t ManosConToma(const Cifras& c) {
+  Alcance a;
+  for (std::uint64_t b = c.enMesa & kPosiciones; b != 0; b &= b - 1)
+    a.Suma(c.mesa[static_cast<std::size_t>(std::countr_zero(b))]);
+  std::uint8_t con = 0;
+  for (int i = 0; i < kMano; ++i) {
+    if (!((c.enMano >> i) & 1)) continue;
+    std::optional<bool> toma = a.Toma(c.mano[static_cast<std::size_t>(i)]);
+    if (!toma) {
+      Cifras sola = c;
+      sola.enMano = static_cast<std::uint8_t>(1u << i);
+      toma = RecorreTomas(sola, Cualquiera);
+    }
+    if (*toma) con = static_cast<std::uint8_t>(con | 1u << i);
+  }
+  return con;
 }
 
 Cifras PrimerasEnMesa(Cifras c, int cuantas) {

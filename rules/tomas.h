@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "estado.h"
 
@@ -94,11 +95,42 @@ bool RecorreTomas(const Cifras& c, F&& toma) {
   return false;
 }
 
+// The totals up to 15 that sets of table cards make, built a card at a time:
+// bit s when some set of the cards added so far adds up to s (bit 0, the
+// empty set, always). They tell of a take only when every number is plain,
+// 1 to 14: then a hand card adding h has one exactly when bit 15 - h is
+// set, as every set reaching it holds a card and none can hold a card of
+// 15 or more. Other numbers, which only damaged records bring, are left to
+// the search.
+class Alcance {
+ public:
+  static constexpr bool EsLlano(int n) { return static_cast<unsigned>(n) - 1u < unsigned{detalle::kQuince - 1}; }
+
+  constexpr void Suma(int n) {
+    llano_ = llano_ & EsLlano(n);
+    sumas_ = static_cast<std::uint16_t>(sumas_ | sumas_ << (n & detalle::kQuince));
+  }
+
+  // Whether some set of the cards added makes 15 with a hand card adding h;
+  // nothing when the numbers are not all plain.
+  constexpr std::optional<bool> Toma(int h) const {
+    if (!llano_ || !EsLlano(h)) return std::nullopt;
+    return (sumas_ >> (detalle::kQuince - h)) & 1;
+  }
+
+ private:
+  std::uint16_t sumas_ = 1;
+  bool llano_ = true;
+};
+
 // The first take RecorreTomas would give, if any.
 bool PrimeraToma(const Cifras& c, int& mano, std::uint64_t& mesa);
 
 // Whether there is any take at all.
 bool HayToma(const Cifras& c);
+
+// The hand slots whose card has a take: bit i for slot i.
+std::uint8_t ManosConToma(const Cifras& c);
 
 // The same cards with the table cut after the first `cuantas` cards that can
 // take part in a take: those further on are left out.

@@ -3,6 +3,7 @@
 // brings.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <utility>
 #include <vector>
@@ -105,6 +106,76 @@ TEST(BuscaTomas, StopsAtTheTakeThatAsksIt) {
   lejos.mesa[kMesaMax - 1] = 1;
   lejos.enMesa = std::uint64_t{1} << (kMesaMax - 1);
   EXPECT_EQ(Todas(lejos), (Lista{{0, std::uint64_t{1} << (kMesaMax - 1)}}));
+}
+
+// Which hand cards have a take, against the search run for each card alone:
+// on tables of every size up to the crowded forty, with empty positions and
+// hand slots, plain numbers and those of a damaged record.
+TEST(BuscaTomas, WhichHandCardsHaveATake) {
+  auto porLaBusqueda = [](const Cifras& c) {
+    std::uint8_t con = 0;
+    for (int i = 0; i < kMano; ++i) {
+      if (!((c.enMano >> i) & 1)) continue;
+      Cifras sola = c;
+      sola.enMano = static_cast<std::uint8_t>(1u << i);
+      if (RecorreTomas(sola, [](int, std::uint64_t) { return true; })) con = static_cast<std::uint8_t>(con | 1u << i);
+    }
+    return con;
+  };
+  auto compara = [&](const Cifras& c, const char* que, int n, std::uint8_t& esperadas) {
+    esperadas = porLaBusqueda(c);
+    ASSERT_EQ(int{ManosConToma(c)}, int{esperadas}) << que << ", case " << n;
+    ASSERT_EQ(HayToma(c), esperadas != 0) << que << ", case " << n;
+  };
+  std::mt19937 gen(20261231);
+  struct Caso {
+    const char* que;
+    int posiciones, menor, mayor;
+  } casos[] = {
+      {"the eight places", 8, 1, 10},
+      {"a crowded table", kMesaMax, 1, 10},
+      {"plain numbers up to 14", kMesaMax, 1, 14},
+      {"a few cards", 5, 1, 14},
+      {"the edges of the plain numbers", 20, -1, 16},
+      {"a damaged record", kMesaMax, -20, 40},
+  };
+  for (const Caso& k : casos) {
+    int conToma = 0, sinToma = 0;
+    for (int n = 0; n < 4000; ++n) {
+      Cifras c = AlAzar(gen, k.posiciones, k.menor, k.mayor);
+      // Tables that are mostly empty, so that many hands find nothing.
+      if (n % 2) c.enMesa &= gen() | std::uint64_t{gen()} << 32;
+      if (n % 3 == 0) c.enMesa &= gen() & gen();
+      std::uint8_t con = 0;
+      compara(c, k.que, n, con);
+      if (HasFatalFailure()) return;
+      for (int i = 0; i < kMano; ++i) {
+        if (!((c.enMano >> i) & 1)) continue;
+        ((con >> i) & 1 ? conToma : sinToma) += 1;
+      }
+    }
+    EXPECT_GT(conToma, 500) << k.que << ": " << conToma << " with a take, " << sinToma << " without";
+    EXPECT_GT(sinToma, 500) << k.que << ": " << conToma << " with a take, " << sinToma << " without";
+  }
+  // Single cards at the edges, against each table of a few numbers.
+  const int numeros[] = {std::numeric_limits<int>::min(), -15, -1, 0, 1, 2, 7, 13, 14, 15, 16, 30, 64, 65,
+                         std::numeric_limits<int>::max()};
+  int n = 0;
+  for (int h : numeros)
+    for (int a : numeros)
+      for (int b : numeros)
+        for (std::uint64_t enMesa : {0b000ull, 0b001ull, 0b011ull, 0b101ull, 0b111ull, 1ull << (kMesaMax - 1) | 1}) {
+          Cifras c;
+          c.enMano = 0b110;
+          c.mano = {1, h, 14 - (h & 7)};
+          c.mesa = {};
+          c.mesa[0] = a, c.mesa[1] = b, c.mesa[2] = h > -100 && h < 100 ? 15 - h : h;
+          c.mesa[kMesaMax - 1] = b;
+          c.enMesa = enMesa;
+          std::uint8_t con = 0;
+          compara(c, "edge numbers", n++, con);
+          if (HasFatalFailure()) return;
+        }
 }
 
 // Cutting the table leaves out the cards after the first ones that can take
