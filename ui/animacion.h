@@ -30,6 +30,9 @@ class Animacion : public QObject {
     QRect hasta;
     QPointer<QWidget> destino;  // hidden until the card lands there; may be none
     int retrasoMs = 0;        // when it sets off, after the first
+    // When set and `cara` is null, gives the picture the first time the card
+    // is drawn: a card that sets off later is read only then.
+    std::function<QPixmap()> leeCara;
   };
 
   // Sets the cards off, each to move in duracionMs, and returns at once.
