@@ -53,7 +53,8 @@ QFrame* Marco(QWidget* parent, const QString& nombre) {
 
 }  // namespace
 
-BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent), ayuda_(Marco(parent, QStringLiteral("Toolbar2"))) {
+BarraHerramientas::BarraHerramientas(QWidget* parent, bool ubicar)
+    : QFrame(parent), ayuda_(Marco(parent, QStringLiteral("Toolbar2"))) {
   setObjectName(QStringLiteral("Toolbar1"));
   setFrameShape(QFrame::StyledPanel);
   setFrameShadow(QFrame::Raised);
@@ -82,7 +83,7 @@ BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent), ayuda_(M
   }
   fila->addStretch();
   static_cast<QHBoxLayout*>(ayuda_->layout())->addStretch();
-  Ubica(Disposicion());
+  if (ubicar) Ubica(Disposicion());
   AjustaTexto();
 }
 

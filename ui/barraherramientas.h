@@ -17,7 +17,9 @@ class BarraHerramientas : public QFrame {
   Q_OBJECT
 
  public:
-  explicit BarraHerramientas(QWidget* parent);
+  // Placed at once at the classic size unless `ubicar` is false: then the
+  // first Ubica places it and draws its pictures.
+  explicit BarraHerramientas(QWidget* parent, bool ubicar = true);
 
   // A button of either bar.
   QToolButton* Boton(const QString& clave) const;
