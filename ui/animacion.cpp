@@ -13,8 +13,7 @@ namespace {
 // A card on its way: its picture, drawn at the size of the moment.
 class Fantasma : public QWidget {
  public:
-  Fantasma(QWidget* padre, QPixmap cara, std::function<QPixmap()> leeCara)
-      : QWidget(padre), cara_(std::move(cara)), leeCara_(std::move(leeCara)) {
+  Fantasma(QWidget* padre, CaraEnVuelo cara) : QWidget(padre), cara_(std::move(cara)) {
     setObjectName(QStringLiteral("CartaEnVuelo"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -22,17 +21,15 @@ class Fantasma : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (cara_.isNull() && leeCara_) cara_ = leeCara_();
-    leeCara_ = nullptr;
+    const QPixmap& cara = cara_.Pixmap();
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!cara_.isNull()) p.drawPixmap(rect(), cara_);
+    if (!cara.isNull()) p.drawPixmap(rect(), cara);
     else p.fillRect(rect(), QColor(250, 245, 230));
   }
 
  private:
-  QPixmap cara_;
-  std::function<QPixmap()> leeCara_;
+  CaraEnVuelo cara_;
 };
 
 QRect Entre(const QRect& a, const QRect& b, double t) {
@@ -61,7 +58,7 @@ void Animacion::Vuela(std::vector<Vuelo> vuelos, int duracionMs) {
     EnVuelo e;
     e.estabaVisible = v.destino && v.destino->isVisible();
     if (e.estabaVisible) v.destino->hide();
-    e.f = std::make_unique<Fantasma>(fondo_, v.cara, v.leeCara);
+    e.f = std::make_unique<Fantasma>(fondo_, v.cara);
     e.f->setGeometry(v.desde);
     e.f->setVisible(v.retrasoMs == 0);
     e.f->raise();

@@ -144,7 +144,7 @@ void JugadasVisibles::Anima(const Suceso& s) {
     QWidget* cara = destino ? destino : WidgetDe(m.desde);
     // Read as the card comes into sight: the deal's later cards are read
     // while the first ones move, not all before the board is first painted.
-    if (auto* c = qobject_cast<CartaWidget*>(cara)) v.leeCara = c->PixmapDiferido();
+    if (auto* c = qobject_cast<CartaWidget*>(cara)) v.cara = CaraEnVuelo(c->PixmapDiferido());
     v.destino = destino;
     v.retrasoMs = retraso;
     // A deal goes one card after another; the cards of a take go together.
