@@ -30,6 +30,9 @@ class BarraHerramientas : public QFrame {
   // Takes its place on the board and sizes its buttons and pictures for
   // the board's scale.
   void Ubica(const Disposicion& d);
+  // Starts reading the pictures Ubica(d) will draw, so that they come in
+  // while the rest of the board is laid out.
+  void Anticipa(const Disposicion& d) const;
 
  signals:
   void boton(const QString& clave);
@@ -39,6 +42,8 @@ class BarraHerramientas : public QFrame {
 
  private:
   void AjustaTexto();
+  // The picture drawn for button `b` at `lado` logical pixels.
+  QString Imagen(const char* imagen, int lado) const;
 
   QFrame* ayuda_;
 };

@@ -72,6 +72,7 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   statusBar_ = new BarraEstado(fondo_);
   statusBar_->setVisible(juego_.tablero().StatusBarVisible());
   const int altoBarra = statusBar_->sizeHint().height();
+  connect(vista_, &VistaTablero::disponiendo, this, [this] { toolbar_->Anticipa(vista_->disposicion()); });
   connect(vista_, &VistaTablero::dispuesto, this, [this, altoBarra] {
     toolbar_->Ubica(vista_->disposicion());
     statusBar_->setGeometry(0, fondo_->height() - altoBarra, fondo_->width(), altoBarra);
