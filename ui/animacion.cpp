@@ -13,7 +13,7 @@ namespace {
 // A card on its way: its picture, drawn at the size of the moment.
 class Fantasma : public QWidget {
  public:
-  Fantasma(QWidget* padre, QPixmap cara) : QWidget(padre), cara_(std::move(cara)) {
+  Fantasma(QWidget* padre, CaraEnVuelo cara) : QWidget(padre), cara_(std::move(cara)) {
     setObjectName(QStringLiteral("CartaEnVuelo"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -21,14 +21,15 @@ class Fantasma : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    const QPixmap& cara = cara_.Pixmap();
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!cara_.isNull()) p.drawPixmap(rect(), cara_);
+    if (!cara.isNull()) p.drawPixmap(rect(), cara);
     else p.fillRect(rect(), QColor(250, 245, 230));
   }
 
  private:
-  QPixmap cara_;
+  CaraEnVuelo cara_;
 };
 
 QRect Entre(const QRect& a, const QRect& b, double t) {

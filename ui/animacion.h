@@ -18,6 +18,27 @@ class QWidget;
 
 namespace quelva::vista {
 
+// What is seen of a card on its way: its picture, or how to read it, which
+// is done the first time the card is drawn, so a card that sets off later
+// is read only then.
+class CaraEnVuelo {
+ public:
+  CaraEnVuelo() = default;
+  CaraEnVuelo(QPixmap pm) : pm_(std::move(pm)) {}  // NOLINT: a picture is a face
+  explicit CaraEnVuelo(std::function<QPixmap()> lee) : lee_(std::move(lee)) {}
+  const QPixmap& Pixmap() {
+    if (lee_) {
+      pm_ = lee_();
+      lee_ = nullptr;
+    }
+    return pm_;
+  }
+
+ private:
+  QPixmap pm_;
+  std::function<QPixmap()> lee_;
+};
+
 class Animacion : public QObject {
   Q_OBJECT
 
@@ -25,7 +46,7 @@ class Animacion : public QObject {
   explicit Animacion(QWidget* fondo);
 
   struct Vuelo {
-    QPixmap cara;             // what is seen of the card on its way
+    CaraEnVuelo cara;         // what is seen of the card on its way
     QRect desde;              // in the background's coordinates
     QRect hasta;
     QPointer<QWidget> destino;  // hidden until the card lands there; may be none

@@ -53,7 +53,8 @@ QFrame* Marco(QWidget* parent, const QString& nombre) {
 
 }  // namespace
 
-BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent), ayuda_(Marco(parent, QStringLiteral("Toolbar2"))) {
+BarraHerramientas::BarraHerramientas(QWidget* parent, bool ubicar)
+    : QFrame(parent), ayuda_(Marco(parent, QStringLiteral("Toolbar2"))) {
   setObjectName(QStringLiteral("Toolbar1"));
   setFrameShape(QFrame::StyledPanel);
   setFrameShadow(QFrame::Raised);
@@ -82,7 +83,7 @@ BarraHerramientas::BarraHerramientas(QWidget* parent) : QFrame(parent), ayuda_(M
   }
   fila->addStretch();
   static_cast<QHBoxLayout*>(ayuda_->layout())->addStretch();
-  Ubica(Disposicion());
+  if (ubicar) Ubica(Disposicion());
   AjustaTexto();
 }
 
@@ -122,10 +123,7 @@ void BarraHerramientas::Ubica(const Disposicion& d) {
   for (const auto& b : kBotones) {
     QToolButton* btn = Boton(QString::fromLatin1(b.clave));
     // Drawn at the size it is shown at: crisp at any scale and density.
-    // The picture of double size serves up to twice the classic size.
-    QString imagen = QStringLiteral(":/art/") + QLatin1String(b.imagen);
-    if (lado * dpr > kPixeles) imagen.replace(QLatin1String(".png"), QLatin1String("@2x.png"));
-    const QPixmap pm = CacheImagenes::Imagen(imagen, QSize(lado, lado), dpr);
+    const QPixmap pm = CacheImagenes::Imagen(Imagen(b.imagen, lado), QSize(lado, lado), dpr);
     if (!pm.isNull()) btn->setIcon(QIcon(pm));
     btn->setIconSize(QSize(lado, lado));
     btn->setFixedSize(d.Largo(b.ancho), d.Largo(kBoton.height()));
@@ -134,6 +132,19 @@ void BarraHerramientas::Ubica(const Disposicion& d) {
   // The buttons stand at their new places at once, not only once the
   // window's events have run: the board may be laid out while it is shown.
   for (QFrame* barra : {static_cast<QFrame*>(this), ayuda_}) barra->layout()->activate();
+}
+
+QString BarraHerramientas::Imagen(const char* imagen, int lado) const {
+  // The picture of double size serves up to twice the classic size.
+  QString ruta = QStringLiteral(":/art/") + QLatin1String(imagen);
+  if (lado * devicePixelRatioF() > kPixeles) ruta.replace(QLatin1String(".png"), QLatin1String("@2x.png"));
+  return ruta;
+}
+
+void BarraHerramientas::Anticipa(const Disposicion& d) const {
+  const int lado = d.Largo(kLado);
+  for (const auto& b : kBotones)
+    CacheImagenes::Anticipa(Imagen(b.imagen, lado), QSize(lado, lado), devicePixelRatioF());
 }
 
 QToolButton* BarraHerramientas::Boton(const QString& clave) const {

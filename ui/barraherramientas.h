@@ -17,7 +17,9 @@ class BarraHerramientas : public QFrame {
   Q_OBJECT
 
  public:
-  explicit BarraHerramientas(QWidget* parent);
+  // Placed at once at the classic size unless `ubicar` is false: then the
+  // first Ubica places it and draws its pictures.
+  explicit BarraHerramientas(QWidget* parent, bool ubicar = true);
 
   // A button of either bar.
   QToolButton* Boton(const QString& clave) const;
@@ -28,6 +30,9 @@ class BarraHerramientas : public QFrame {
   // Takes its place on the board and sizes its buttons and pictures for
   // the board's scale.
   void Ubica(const Disposicion& d);
+  // Starts reading the pictures Ubica(d) will draw, so that they come in
+  // while the rest of the board is laid out.
+  void Anticipa(const Disposicion& d) const;
 
  signals:
   void boton(const QString& clave);
@@ -37,6 +42,8 @@ class BarraHerramientas : public QFrame {
 
  private:
   void AjustaTexto();
+  // The picture drawn for button `b` at `lado` logical pixels.
+  QString Imagen(const char* imagen, int lado) const;
 
   QFrame* ayuda_;
 };

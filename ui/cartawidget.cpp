@@ -28,8 +28,12 @@ void CartaWidget::Muestra(const QString& ruta, int indice) {
   Invalida();
   Renombra();
   // Read ahead what the next paint will draw; a face under its back is not.
-  if (!(oculta_ && clase_ == Clase::Cara))
-    CacheImagenes::Anticipa(ruta_, size(), devicePixelRatioF());
+  Anticipa();
+}
+
+void CartaWidget::Anticipa() {
+  if (!pixmap_.isNull() || (oculta_ && clase_ == Clase::Cara)) return;
+  CacheImagenes::Anticipa(ruta_, size(), devicePixelRatioF());
 }
 
 void CartaWidget::PonerMarcada(bool m) {
@@ -44,7 +48,7 @@ void CartaWidget::PonerOculta(bool o) {
   oculta_ = o;
   Renombra();
   // A face turned up is shown by the next paint: its reading starts now.
-  if (!oculta_ && clase_ == Clase::Cara) CacheImagenes::Anticipa(ruta_, size(), devicePixelRatioF());
+  if (clase_ == Clase::Cara) Anticipa();
   update();
 }
 
@@ -84,14 +88,25 @@ void CartaWidget::Invalida() {
   update();
 }
 
-QPixmap CartaWidget::Calcula() {
-  const qreal dpr = devicePixelRatioF();
-  QPixmap pm = CacheImagenes::Imagen(ruta_, size(), dpr);
-  sustituida_ = pm.isNull() && clase_ == Clase::Cara;
+QPixmap CartaWidget::Dibuja(const QString& ruta, int indice, Clase clase, QSize tam, qreal dpr,
+                            bool& sustituida) {
+  QPixmap pm = CacheImagenes::Imagen(ruta, tam, dpr);
+  sustituida = pm.isNull() && clase == Clase::Cara;
   if (!pm.isNull()) return pm;
-  if (clase_ == Clase::Cara) return CartaPlana(indice_, size(), dpr);
-  pm = CacheImagenes::Imagen(QStringLiteral(":/art/reverso.png"), size(), dpr);
-  return pm.isNull() ? ReversoPlano(size(), dpr) : pm;
+  if (clase == Clase::Cara) return CartaPlana(indice, tam, dpr);
+  pm = CacheImagenes::Imagen(QStringLiteral(":/art/reverso.png"), tam, dpr);
+  return pm.isNull() ? ReversoPlano(tam, dpr) : pm;
+}
+
+QPixmap CartaWidget::Calcula() { return Dibuja(ruta_, indice_, clase_, size(), devicePixelRatioF(), sustituida_); }
+
+std::function<QPixmap()> CartaWidget::PixmapDiferido() const {
+  // Already drawn at this size: nothing is left to read.
+  if (!pixmap_.isNull() && qFuzzyCompare(dprPixmap_, devicePixelRatioF())) return [pm = pixmap_] { return pm; };
+  return [ruta = ruta_, indice = indice_, clase = clase_, tam = size(), dpr = devicePixelRatioF()] {
+    bool sustituida = false;
+    return Dibuja(ruta, indice, clase, tam, dpr, sustituida);
+  };
 }
 
 QPixmap CartaWidget::Pixmap() {
@@ -107,7 +122,14 @@ bool CartaWidget::sustituida() {
   return sustituida_;
 }
 
-void CartaWidget::resizeEvent(QResizeEvent*) { Invalida(); }
+// A card laid out at a new size, or coming into sight, is read at the size
+// it is about to be painted at while the rest of the board is placed.
+void CartaWidget::resizeEvent(QResizeEvent*) {
+  Invalida();
+  if (isVisible()) Anticipa();
+}
+
+void CartaWidget::showEvent(QShowEvent*) { Anticipa(); }
 
 void CartaWidget::paintEvent(QPaintEvent*) {
   // A computer's card under its back is never seen: its face is neither

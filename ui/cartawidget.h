@@ -49,6 +49,11 @@ class CartaWidget : public QWidget {
   bool sustituida();
   // What is painted, at the widget's size.
   QPixmap Pixmap();
+  // The same picture as the card shows it now, read only when the returned
+  // function is first called: a card on its way that is not in sight yet
+  // costs no reading. It keeps the picture, size and density of this moment
+  // and outlives the widget.
+  std::function<QPixmap()> PixmapDiferido() const;
 
   // Starts the drag and returns how it ended; replaceable so the choice
   // between click and drag can be checked without a drag session.
@@ -65,12 +70,20 @@ class CartaWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void resizeEvent(QResizeEvent*) override;
+  void showEvent(QShowEvent*) override;
 
  private:
   Qt::DropAction ArrastreReal(QPoint desde);
   void Renombra();
   void Invalida();
+  // Starts reading the picture the next paint draws, unless it is drawn
+  // already or the face is under its back.
+  void Anticipa();
   QPixmap Calcula();
+  // What a card of `clase` showing `ruta` (deck index `indice`) paints at
+  // `tam` and density `dpr`; `sustituida` tells whether a plain card stands
+  // in for a picture that could not be read.
+  static QPixmap Dibuja(const QString& ruta, int indice, Clase clase, QSize tam, qreal dpr, bool& sustituida);
 
   Ranura ranura_;
   Clase clase_;

@@ -143,7 +143,9 @@ void JugadasVisibles::Anima(const Suceso& s) {
     v.hasta = RectDe(m.hasta);
     QWidget* destino = WidgetDe(m.hasta);
     QWidget* cara = destino ? destino : WidgetDe(m.desde);
-    if (auto* c = qobject_cast<CartaWidget*>(cara)) v.cara = c->Pixmap();
+    // Read as the card comes into sight: the deal's later cards are read
+    // while the first ones move, not all before the board is first painted.
+    if (auto* c = qobject_cast<CartaWidget*>(cara)) v.cara = CaraEnVuelo(c->PixmapDiferido());
     v.destino = destino;
     v.retrasoMs = retraso;
     // A deal goes one card after another; the cards of a take go together.

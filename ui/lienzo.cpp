@@ -10,6 +10,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -54,20 +55,40 @@ Lienzo::Lienzo(QWidget* ventana, QSize tam) {
   const auto* imagen = static_cast<const QImage*>(destino);
   const unsigned char* bits = imagen->constBits();
   const auto bytes = static_cast<std::size_t>(imagen->sizeInBytes());
+  // The host maps pages for several processors at once: the slices come in
+  // side by side. Each is whole pages, so no page is brought in twice.
+  const long largo = ::sysconf(_SC_PAGESIZE);
+  const auto pagina = static_cast<std::uintptr_t>(largo > 0 ? largo : 4096);
+  const auto inicio = reinterpret_cast<std::uintptr_t>(bits);
+  const std::uintptr_t desde = (inicio + pagina - 1) & ~(pagina - 1);
+  const std::uintptr_t hasta = (inicio + bytes) & ~(pagina - 1);
+  if (hasta <= desde) return;
   // Whatever could paint or remake the canvas reaches one of these two
-  // first, and waits there for the thread.
+  // first, and waits there for the threads.
   ventana_ = ventana;
   nativa_ = ventana->windowHandle();
   ventana->installEventFilter(this);
   if (nativa_) nativa_->installEventFilter(this);
-  hilo_ = std::thread([bits, bytes] { TraeMemoria(bits, bytes); });
+  const std::uintptr_t paginas = (hasta - desde) / pagina;
+  const auto hilos = static_cast<std::uintptr_t>(Hilos());
+  for (std::uintptr_t i = 0; i < hilos; ++i) {
+    const std::uintptr_t a = desde + paginas * i / hilos * pagina;
+    const std::uintptr_t b = desde + paginas * (i + 1) / hilos * pagina;
+    if (b > a)
+      hilos_.emplace_back([a, b] { TraeMemoria(reinterpret_cast<const unsigned char*>(a), b - a); });
+  }
+}
+
+int Lienzo::Hilos() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
 }
 
 Lienzo::~Lienzo() { Espera(); }
 
 void Lienzo::Espera() {
-  if (!hilo_.joinable()) return;
-  hilo_.join();
+  if (hilos_.empty()) return;
+  for (std::thread& h : hilos_) h.join();
+  hilos_.clear();
   // Nothing is left to wait for: the window's events go by unlooked at.
   if (ventana_) ventana_->removeEventFilter(this);
   if (nativa_) nativa_->removeEventFilter(this);

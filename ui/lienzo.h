@@ -9,18 +9,20 @@
 #include <QWindow>
 
 #include <thread>
+#include <vector>
 
 namespace quelva::vista {
 
 // Gives the top-level `ventana` (its native window made) a backing store of
 // `tam`, the size it is going to be shown at, and brings that memory in on a
-// thread of its own while the window goes on being built. A canvas the size
-// of the screen is thousands of pages; faulted in one at a time by the
+// few threads of its own while the window goes on being built. A canvas the
+// size of the screen is thousands of pages; faulted in one at a time by the
 // first paint, each costs a trap, and on a virtual machine a second one
-// when the host first maps it. Here one request faults them all in and a
-// read of each page has the host map it, away from the window's thread.
+// when the host first maps it. Here each thread takes a slice: one request
+// faults its pages in and a read of each page has the host map it, away
+// from the window's thread.
 //
-// Nothing paints the canvas while that runs: the thread is waited for
+// Nothing paints the canvas while that runs: the threads are waited for
 // before any event reaches the native window, before the widget is shown,
 // hidden, closed, resized, updated or painted, and on destruction, which
 // must come before the widget's. Away from X11, where the canvas is not an
@@ -37,12 +39,15 @@ class Lienzo : public QObject {
 
   // Returns once the canvas is in memory (at once when it already is).
   void Espera();
+  // How many threads bring the canvas in: one for every processor but the
+  // window's, at most four.
+  static int Hilos();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  std::thread hilo_;
+  std::vector<std::thread> hilos_;
   QPointer<QWidget> ventana_;
   QPointer<QWindow> nativa_;
 };

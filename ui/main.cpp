@@ -13,6 +13,7 @@
 #include "controlpartida.h"
 #include "bussesion.h"
 #include "estiloaplicacion.h"
+#include "fuentesanticipadas.h"
 #include "lectorimagen.h"
 #include "partida.h"
 #include "playing.h"
@@ -23,7 +24,10 @@
 
 int main(int argc, char* argv[]) {
   quelva::vista::EvitaAutolanzamientoBus();
+  // The fonts' configuration is read while the display is connected to.
+  quelva::vista::FuentesAnticipadas fuentes;
   QApplication app(argc, argv);
+  fuentes.Aplicacion();
   QApplication::setStyle(new quelva::vista::EstiloAplicacion);
   // The program's icon is read on the other processor while the window is
   // built; the window takes it once it exists. (The toolbar draws its
@@ -44,6 +48,7 @@ int main(int argc, char* argv[]) {
   juego.PonerRutaLastprop(lugar.ruta);
 
   quelva::vista::VentanaPlaying ventana(juego, &io);
+  fuentes.Espera();
   quelva::vista::Ajustes ajustes;
   ventana.PonerAjustes(&ajustes);
   QApplication::setWindowIcon(quelva::vista::IconoPng(icono));

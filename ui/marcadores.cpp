@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "catalogo.h"
 #include "estilo.h"
 #include "textoplano.h"
@@ -57,11 +61,43 @@ void AjustaAncho(QLabel* l, int minimo = 0) {
 // steps down its size until it fits instead of losing its last letters,
 // never below the smallest face (the board laid out before the window has
 // its size would otherwise step into faces with no pixels).
+//
+// Every size tried is a face set up, and most of the steps only show that
+// the text is still too wide. The width a text takes grows with the size,
+// so the step where it starts to fit is guessed from its width at the
+// first size, and taken when that size fits and the one before it does
+// not: every larger size would then not fit either, and stepping down one
+// quarter point at a time would stop at the same size. A guess that does
+// not hold leaves the steps to be taken one by one.
 void Encaja(QLabel* l, qreal minimo) {
   QFont f = l->font();
-  while (f.pointSizeF() > minimo && f.pointSizeF() - 0.25 >= kPuntosMinimos &&
-         QFontMetrics(f).horizontalAdvance(l->text()) > l->contentsRect().width()) {
-    f.setPointSizeF(f.pointSizeF() - 0.25);
+  const QString texto = l->text();
+  const int ancho = l->contentsRect().width();
+  auto sigue = [minimo](qreal p) { return p > minimo && p - 0.25 >= kPuntosMinimos; };
+  auto cabe = [&](qreal p) {
+    QFont g = f;
+    g.setPointSizeF(p);
+    return QFontMetrics(g).horizontalAdvance(texto) <= ancho;
+  };
+  const int inicial = QFontMetrics(f).horizontalAdvance(texto);
+  if (inicial <= ancho || !sigue(f.pointSizeF())) {
+    l->setFont(f);
+    return;
+  }
+  // The sizes the steps go through, each made as a step makes it.
+  std::vector<qreal> pasos{f.pointSizeF()};
+  while (sigue(pasos.back())) pasos.push_back(pasos.back() - 0.25);
+  // Faces are set up at whole pixels.
+  const qreal pixeles = l->logicalDpiY() / 72.0;
+  const auto enPixeles = [pixeles](qreal p) { return std::max<qreal>(1, std::round(p * pixeles)); };
+  std::size_t j = 1;
+  while (j + 1 < pasos.size() && inicial * enPixeles(pasos[j]) / enPixeles(pasos[0]) > ancho) ++j;
+  const bool ultimo = j + 1 == pasos.size();
+  if ((ultimo || cabe(pasos[j])) && (j == 1 || !cabe(pasos[j - 1]))) {
+    f.setPointSizeF(pasos[j]);
+  } else {
+    while (sigue(f.pointSizeF()) && QFontMetrics(f).horizontalAdvance(texto) > ancho)
+      f.setPointSizeF(f.pointSizeF() - 0.25);
   }
   l->setFont(f);
 }

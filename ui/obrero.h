@@ -1,6 +1,6 @@
-// One thread that reads pictures ahead of the paint that needs them, in the
-// order they were asked for, while the window's own thread goes on with
-// building the board. It makes QImages only: pixmaps belong to the window's
+// A few threads that read pictures ahead of the paint that needs them, the
+// oldest asked for first, while the window's own thread goes on with
+// building the board. They make QImages only: pixmaps belong to the window's
 // thread.
 #pragma once
 
@@ -12,15 +12,19 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace quelva::vista {
 
 class Obrero {
  public:
-  // The one the whole program shares; its thread starts with the first task.
+  // The one the whole program shares; its threads start as tasks come.
   static Obrero& Comun();
 
-  Obrero() = default;
+  // Up to `hilos` threads (at least one); by default, one for every
+  // processor but the window's, at most four: a deal's pictures are read
+  // side by side.
+  explicit Obrero(int hilos = 0);
   ~Obrero();  // tasks not yet begun are dropped: the program is ending
   Obrero(const Obrero&) = delete;
   Obrero& operator=(const Obrero&) = delete;
@@ -34,7 +38,9 @@ class Obrero {
   std::condition_variable cv_;
   std::deque<std::packaged_task<QImage()>> cola_;
   bool fin_ = false;
-  std::thread hilo_;
+  int maximo_;
+  int libres_ = 0;  // threads waiting for a task
+  std::vector<std::thread> hilos_;
 };
 
 }  // namespace quelva::vista

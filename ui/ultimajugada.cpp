@@ -38,7 +38,8 @@ UltimaJugada::UltimaJugada(QWidget* parent) : QWidget(parent) {
   pal.setColor(QPalette::WindowText, QColor(255, 230, 90));
   resto_->setPalette(pal);
   resto_->hide();
-  Ubica();
+  // Placed by its first resize, which comes before it is first shown: the
+  // size it is made at would only cost faces never seen.
 }
 
 void UltimaJugada::PonerMano(int numero, int porRepartir) {

@@ -65,12 +65,14 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   fondo_ = new Fondo(this);
   setCentralWidget(fondo_);
   vista_ = new VistaTablero(fondo_, juego_.tablero(), true);
-  toolbar_ = new BarraHerramientas(fondo_);
+  // Placed with the board, once it is laid out at the size it is shown at.
+  toolbar_ = new BarraHerramientas(fondo_, false);
   // The status bar shows over the bottom edge of the background, in a strip
   // the board leaves free: showing it never moves or rescales the board.
   statusBar_ = new BarraEstado(fondo_);
   statusBar_->setVisible(juego_.tablero().StatusBarVisible());
   const int altoBarra = statusBar_->sizeHint().height();
+  connect(vista_, &VistaTablero::disponiendo, this, [this] { toolbar_->Anticipa(vista_->disposicion()); });
   connect(vista_, &VistaTablero::dispuesto, this, [this, altoBarra] {
     toolbar_->Ubica(vista_->disposicion());
     statusBar_->setGeometry(0, fondo_->height() - altoBarra, fondo_->width(), altoBarra);

@@ -86,6 +86,7 @@ void VistaTablero::Reubica() {
   pendiente_ = alMostrarse_ && !fondo_->isVisible();
   if (pendiente_) return;
   disp_ = Disposicion(QSize(fondo_->width(), std::max(1, fondo_->height() - reserva_)));
+  emit disponiendo();
   for (int i = 0; i < Tablero::kMano; ++i) {
     UbicaCarta(Cpu(i));
     UbicaCarta(Humano(i));

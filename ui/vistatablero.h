@@ -58,6 +58,9 @@ class VistaTablero : public QObject, public ObservadorTablero {
   void levantar();
   void ventanaMostrada();
   void barraEstado(bool visible);
+  // The board is about to be laid out again at disposicion(): what stands
+  // on it may start reading its pictures.
+  void disponiendo();
   // The board was laid out again: whatever stands on it follows.
   void dispuesto();
 

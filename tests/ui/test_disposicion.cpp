@@ -163,6 +163,14 @@ TEST_F(Escalas, LetrasALaEscalaDelTablero) {
     EXPECT_DOUBLE_EQ(sumando->font().pointSizeF(), D().Puntos(18));
     QLabel* l1 = ventana->findChild<QLabel*>("Label1");
     EXPECT_LE(QFontMetrics(l1->font()).horizontalAdvance(l1->text()), l1->contentsRect().width()) << tam.width();
+    // ...and no smaller than it must be: a quarter point more, up to its
+    // design size, would not fit.
+    EXPECT_LE(l1->font().pointSizeF(), D().Puntos(9.75)) << tam.width();
+    if (l1->font().pointSizeF() < D().Puntos(9.75) && l1->font().pointSizeF() > D().Puntos(7.5)) {
+      QFont mayor = l1->font();
+      mayor.setPointSizeF(mayor.pointSizeF() + 0.25);
+      EXPECT_GT(QFontMetrics(mayor).horizontalAdvance(l1->text()), l1->contentsRect().width()) << tam.width();
+    }
     QPushButton* tomar = ventana->vista()->LevantarBtn();
     EXPECT_LT(tomar->fontMetrics().horizontalAdvance(QStringLiteral("Tomar Cartas")), tomar->width()) << tam.width();
     QLabel* nombre = ventana->findChild<QLabel*>("namelbl");
