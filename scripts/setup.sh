@@ -7,7 +7,7 @@ paquetes=(
   build-essential cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
-  qt6-qpa-plugins qt6-base-private-dev qt6-translations-l10n libgl-dev
+  qt6-qpa-plugins qt6-base-private-dev qt6-translations-l10n libgl-dev libfontconfig-dev
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
