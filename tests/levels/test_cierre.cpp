@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 
 #include "cierre.h"
 #include "cuenta.h"
@@ -12,6 +13,8 @@
 #include "jugada.h"
 #include "marcador.h"
 #include "posiciones.h"
+#include "referencia.h"
+#include "reparto.h"
 
 namespace quelva::prueba {
 namespace {
@@ -169,6 +172,77 @@ TEST(Experto, AfterTheLastDealPlaysTheBestLine) {
   ASSERT_GT(vistos, 100);
   // Positions where the choice matters.
   EXPECT_GT(distintas, 30);
+}
+
+// Positions after the last deal, the computer to move, from hands in which
+// the computer plays at random and the human side always makes the most
+// valuable take, otherwise drops its least valuable card.
+std::vector<Momento> CierresContraLaMejorToma(std::uint64_t semilla, int manos) {
+  std::mt19937_64 gen(semilla);
+  std::uniform_real_distribution<double> u(0, 1);
+  std::vector<Momento> out;
+  for (int k = 0; k < manos; ++k) {
+    Estado e = EstadoInicial();
+    e.puntaje = {static_cast<std::int16_t>(gen() % 16), static_cast<std::int16_t>(gen() % 16)};
+    Lado lado = gen() % 2 ? Lado::Cpu : Lado::Humano;
+    Historia h;
+    Reparte(e, [&] { return u(gen); });
+    e.primermano = false;
+    for (;;) {
+      if (ManoVacia(e, Lado::Cpu) && ManoVacia(e, Lado::Humano)) {
+        if (e.repartidas >= kCartas) break;
+        Reparte(e, [&] { return u(gen); });
+      }
+      if (ManoVacia(e, lado)) lado = Otro(lado);
+      if (lado == Lado::Cpu && e.repartidas >= kCartas && (PosicionesOcupadas(e) >> kMesaBase) == 0)
+        out.push_back({e, lado, h});
+      const auto legales = JugadasLegales(e, lado);
+      const Jugada j = lado == Lado::Cpu ? legales[gen() % legales.size()]
+                                         : niveles::DecisionMejorToma(VistaDe(e, lado, h)).jugada;
+      JugadaVista jv;
+      jv.lado = lado;
+      jv.jugada = j;
+      jv.mesaAntes = CartasEnMesa(e);
+      const Efecto ef = Aplica(e, lado, j);
+      jv.carta = ef.carta;
+      jv.tomadas = ef.tomadas & ~Bit(ef.carta);
+      jv.quelva = ef.quelva;
+      h.push_back(jv);
+      lado = Otro(lado);
+    }
+  }
+  return out;
+}
+
+// Against a side whose every move this hand was the most valuable take or
+// its least valuable card, the expert's move after the last deal is the
+// best answer to the player who takes what it can, which often is not the
+// move best against best play.
+TEST(Experto, AfterTheLastDealAnswersASideThatTakesWhatItCan) {
+  int vistos = 0, otraQueLaMejor = 0;
+  for (const Momento& m : CierresContraLaMejorToma(95, 600)) {
+    const auto legales = JugadasLegales(m.estado, m.lado);
+    if (legales.size() < 2) continue;
+    const int yo = Indice(m.lado);
+    const auto puntaje = Puntaje(m.estado);
+    niveles::Experto x(5);
+    const Jugada j = x.Decide(m.Vista()).jugada;
+    double mejor = -1e9, elegida = 0, mejorJugando = -1e9, elegidaJugando = 0;
+    for (const Jugada& o : legales) {
+      Estado w = m.estado;
+      Aplica(w, m.lado, o);
+      const double v = ContraVorazPorLasReglas(w, Otro(m.lado), yo, puntaje);
+      const double b = PorLasReglas(w, Otro(m.lado), yo, puntaje);
+      mejor = std::max(mejor, v);
+      mejorJugando = std::max(mejorJugando, b);
+      if (o == j) elegida = v, elegidaJugando = b;
+    }
+    EXPECT_NEAR(elegida, mejor, 1e-9) << vistos;
+    otraQueLaMejor += elegidaJugando < mejorJugando - 1e-6;
+    ++vistos;
+  }
+  ASSERT_GT(vistos, 400);
+  EXPECT_GT(otraQueLaMejor, 3) << vistos;
 }
 
 }  // namespace
