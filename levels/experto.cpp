@@ -128,7 +128,8 @@ Conducta ConductaDelOtro(const Vista& v, bool conMano, Cartas mano) {
     Botin mejor;
     const bool hay = MejorTomaCon(tenia, j.mesaAntes, mejor);
     if (j.jugada.tipo == Jugada::Tipo::Toma) c.tomaMenor += BotinDe(j.tomadas | Bit(j.carta), j.quelva) < mejor;
-    else c.tiraMayor += hay || TieneMenor(tenia, j.carta);
+    else if (hay) ++c.tiraConToma;
+    else c.tiraMayor += TieneMenor(tenia, j.carta);
   }
   return c;
 }
@@ -262,9 +263,20 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
       jugado[k] = ValorDeMano(marcador, puntaje, yo, JuegaHastaElFin(w, p_.abierto));
     }
     // Against a side that has taken what it could all hand, the best answer
-    // to such a player comes first.
-    const bool contraCodicioso = p_.leeCodicia && ConductaDelOtro(v, true, m.mano[otro]).Codiciosa(0);
+    // to such a player comes first; against one that has taken whenever it
+    // could but less than it could, the best answer to a side that takes
+    // any take alike.
+    const Conducta conducta = ConductaDelOtro(v, true, m.mano[otro]);
+    const bool contraCodicioso = p_.leeCodicia && conducta.Codiciosa(0);
+    const bool contraDescuidado = p_.leeCodicia && conducta.TomaCualquiera();
+    std::vector<double> descuidado(todas.size());
+    for (std::size_t k = 0; k < todas.size() && resuelto && contraDescuidado; ++k) {
+      Mundo w = m;
+      Aplica(w, yo, PasoDe(todas[k]));
+      if (!ValorContraDescuidado(w, yo, puntaje, marcador, descuidado[k], nodos)) descuidado[k] = exacto[k].valor;
+    }
     auto antes = [&](std::size_t a, std::size_t b) {
+      if (contraDescuidado && descuidado[a] != descuidado[b]) return descuidado[a] > descuidado[b] + 1e-12;
       if (contraCodicioso && voraz[a] != voraz[b]) return voraz[a] > voraz[b] + 1e-12;
       if (exacto[a].valor != exacto[b].valor) return exacto[a].valor > exacto[b].valor + 1e-12;
       if (voraz[a] != voraz[b]) return voraz[a] > voraz[b] + 1e-12;

@@ -35,7 +35,9 @@ struct ParametrosExperto {
   // are drawn far less often (a take while holding a more valuable one, a
   // drop while holding a card that takes, a drop of a card worth more than
   // another held), and after the last deal the best answer to that player
-  // comes before the best against best play.
+  // comes before the best against best play. After the last deal against a
+  // side read to take whenever it can but less than it could, the best
+  // answer to a side that takes any take alike comes first.
   bool leeCodicia = true;
   int jugadasLeidas = 3;
   double codiciaTomaMenor = 0.05;
@@ -50,10 +52,15 @@ struct ParametrosExperto {
 // played then) and, given `mano` (its hand now, when every card unseen is
 // in it), those of the deal under way.
 struct Conducta {
-  int leidas = 0;     // moves set against that player
-  int tomaMenor = 0;  // takes worth less than another it had
-  int tiraMayor = 0;  // drops with a take in hand, or of a card worth more than another held
-  bool Codiciosa(int minimo) const { return leidas >= minimo && tomaMenor == 0 && tiraMayor == 0; }
+  int leidas = 0;      // moves set against that player
+  int tomaMenor = 0;   // takes worth less than another it had
+  int tiraConToma = 0; // drops with a take in hand
+  int tiraMayor = 0;   // drops of a card worth more than another held, nothing to take
+  bool Codiciosa(int minimo) const {
+    return leidas >= minimo && tomaMenor == 0 && tiraConToma == 0 && tiraMayor == 0;
+  }
+  // It takes whenever it can, but not the take worth most.
+  bool TomaCualquiera() const { return tomaMenor > 0 && tiraConToma == 0; }
 };
 Conducta ConductaDelOtro(const reglas::Vista& v, bool conMano = false, reglas::Cartas mano = 0);
 

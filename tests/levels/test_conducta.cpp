@@ -97,6 +97,11 @@ TEST(Conducta, ReadsTheMovesWhoseHandIsKnown) {
                                          Movida(C(1), nueveYCinco, nueveYCinco)};
   const std::vector<JugadaVista> bueno = {Movida(C(1), kMesa, kMesa), Movida(C(10), Bit(E(5)), Bit(E(5))),
                                           Movida(B(2), Bit(E(1)))};
+  // A side that takes whenever it can, but any take, and drops any card:
+  // the 8 took the seven of oros though the 1 swept, then with nothing to
+  // take the two of oros went while the 1 was held.
+  const std::vector<JugadaVista> cualquiera = {Movida(B(8), kMesa, Bit(O(7))), Movida(O(2), Bit(E(1))),
+                                               Movida(C(1), De({E(1), O(2)}))};
   struct Caso {
     const char* que;
     std::vector<JugadaVista> suyas;
@@ -109,23 +114,30 @@ TEST(Conducta, ReadsTheMovesWhoseHandIsKnown) {
   std::vector<JugadaVista> buenoYDos = bueno;
   buenoYDos.insert(buenoYDos.end(), malo.begin(), malo.begin() + 2);
   const Caso casos[] = {
-      {"a deal played out greedily", bueno, 0, false, 0, {3, 0, 0}},
-      {"a deal played out otherwise", malo, 0, false, 0, {3, 1, 1}},
-      {"the deal under way is not read without the hand", dosDeMalo, 1, false, 0, {0, 0, 0}},
-      {"nor after a deal played out", buenoYDos, 1, false, 0, {3, 0, 0}},
-      {"with the hand it is", buenoYDos, 1, true, Bit(C(1)), {5, 1, 1}},
-      {"the hand held makes its moves sound", buenoYDos, 1, true, Bit(E(2)), {5, 0, 0}},
+      {"a deal played out greedily", bueno, 0, false, 0, {3, 0, 0, 0}},
+      {"a deal played out otherwise", malo, 0, false, 0, {3, 1, 1, 0}},
+      {"a deal of any take and any card", cualquiera, 0, false, 0, {3, 1, 0, 1}},
+      {"the deal under way is not read without the hand", dosDeMalo, 1, false, 0, {0, 0, 0, 0}},
+      {"nor after a deal played out", buenoYDos, 1, false, 0, {3, 0, 0, 0}},
+      {"with the hand it is", buenoYDos, 1, true, Bit(C(1)), {5, 1, 1, 0}},
+      {"the hand held makes its moves sound", buenoYDos, 1, true, Bit(E(2)), {5, 0, 0, 0}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     const niveles::Conducta x = niveles::ConductaDelOtro(ConHistoria(c.suyas, c.enMano), c.conMano, c.mano);
     EXPECT_EQ(x.leidas, c.esperada.leidas);
     EXPECT_EQ(x.tomaMenor, c.esperada.tomaMenor);
+    EXPECT_EQ(x.tiraConToma, c.esperada.tiraConToma);
     EXPECT_EQ(x.tiraMayor, c.esperada.tiraMayor);
   }
   EXPECT_TRUE(niveles::ConductaDelOtro(ConHistoria(bueno, 0)).Codiciosa(3));
   EXPECT_FALSE(niveles::ConductaDelOtro(ConHistoria(bueno, 0)).Codiciosa(4));
   EXPECT_FALSE(niveles::ConductaDelOtro(ConHistoria(malo, 0)).Codiciosa(0));
+  EXPECT_FALSE(niveles::ConductaDelOtro(ConHistoria(cualquiera, 0)).Codiciosa(0));
+  // Only a side that has taken whenever it could takes any take.
+  EXPECT_TRUE(niveles::ConductaDelOtro(ConHistoria(cualquiera, 0)).TomaCualquiera());
+  EXPECT_FALSE(niveles::ConductaDelOtro(ConHistoria(malo, 0)).TomaCualquiera());
+  EXPECT_FALSE(niveles::ConductaDelOtro(ConHistoria(bueno, 0)).TomaCualquiera());
 }
 
 }  // namespace
