@@ -30,16 +30,17 @@ struct ParametrosExperto {
   // would not, and the expert plays for them.
   bool otroVoraz = true;
   // Read from the other side's moves this hand whether it plays as such a
-  // player: once `jugadasLeidas` of its moves whose hand is known are all
-  // that player's, the hands under which a choice of this deal would not be
-  // are drawn far less often (a take while holding a more valuable one, a
+  // player: while its moves whose hand is known (at least `jugadasLeidas`
+  // of them; none needed, so a side is taken for such a player until a move
+  // says otherwise) are all that player's, the hands under which a choice
+  // of this deal would not be are drawn far less often (a take while holding a more valuable one, a
   // drop while holding a card that takes, a drop of a card worth more than
   // another held), and after the last deal the best answer to that player
   // comes before the best against best play. After the last deal against a
   // side read to take whenever it can but less than it could, the best
   // answer to a side that takes any take alike comes first.
   bool leeCodicia = true;
-  int jugadasLeidas = 3;
+  int jugadasLeidas = 0;
   double codiciaTomaMenor = 0.05;
   double codiciaTiraConToma = 0.05;
   double codiciaTiraMayor = 0.1;
