@@ -84,6 +84,39 @@ class Busqueda {
     return true;
   }
 
+  // The best answer of `yo` to a side that takes whenever it can but any
+  // take alike, and otherwise drops any card alike: the mean over its
+  // choices. False once the budget is spent.
+  bool ContraDescuidado(const Mundo& m, double& v) {
+    if (--quedan_ < 0) return false;
+    if (m.mano[0] == 0 && m.mano[1] == 0) {
+      Mundo f = m;
+      v = ValorDeMano(marcador_, puntaje_, yo_, PuntosDeMano(f));
+      return true;
+    }
+    int l = m.turno;
+    if (m.mano[l] == 0) l = 1 - l;
+    Paso pasos[kCartas * 4];
+    int n = Pasos(m, l, pasos);
+    if (quedan_ < 0) return false;
+    if (l != yo_) {
+      int tomas = 0;
+      while (tomas < n && pasos[tomas].toma) ++tomas;
+      if (tomas > 0) n = tomas;
+    }
+    double mejor = -1e9, suma = 0;
+    for (int i = 0; i < n; ++i) {
+      Mundo w = m;
+      Aplica(w, l, pasos[i]);
+      double x;
+      if (!ContraDescuidado(w, x)) return false;
+      mejor = std::max(mejor, x);
+      suma += x;
+    }
+    v = l == yo_ ? mejor : suma / n;
+    return true;
+  }
+
  private:
   // Every move of side l, the takes worth most first so that the search
   // cuts early; a drop onto eight cards only when nothing can be taken.
@@ -134,6 +167,12 @@ bool ValorCierre(const Mundo& m, int yo, const std::array<int, 2>& puntaje, cons
                  Cierre& cierre, long nodos) {
   Busqueda b(yo, puntaje, marcador, nodos);
   return b.Valor(m, -1e9, 1e9, cierre);
+}
+
+bool ValorContraDescuidado(const Mundo& m, int yo, const std::array<int, 2>& puntaje, const Marcador& marcador,
+                           double& valor, long nodos) {
+  Busqueda b(yo, puntaje, marcador, nodos);
+  return b.ContraDescuidado(m, valor);
 }
 
 bool ValorContraVoraz(const Mundo& m, int yo, const std::array<int, 2>& puntaje, const Marcador& marcador,

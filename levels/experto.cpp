@@ -62,6 +62,34 @@ double Verosimilitud(const std::vector<const JugadaVista*>& suyas, Cartas mano,
   return w;
 }
 
+// The most valuable take the cards of `mano` allow on `mesa` (by the order
+// of Botin), and whether there is any.
+bool MejorTomaCon(Cartas mano, Cartas mesa, Botin& mejor) {
+  Carta cartas[kCartas];
+  int n = 0;
+  for (Cartas s = mesa; s != 0; s &= s - 1) cartas[n++] = static_cast<Carta>(std::countr_zero(s));
+  bool hay = false;
+  for (Cartas h = mano; h != 0; h &= h - 1) {
+    const Carta c = static_cast<Carta>(std::countr_zero(h));
+    const int falta = 15 - Numero(c);
+    if (!Alcanza(mesa, falta)) continue;
+    Subconjuntos(cartas, n, falta, [&](Cartas s) {
+      const Botin b = BotinDe(s | Bit(c), s == mesa);
+      if (!hay || b > mejor) mejor = b;
+      hay = true;
+    });
+  }
+  return hay;
+}
+
+// Whether `mano` holds a card worth less than c, dropped.
+bool TieneMenor(Cartas mano, Carta c) {
+  const Botin tirada = BotinDe(Bit(c), false);
+  for (Cartas h = mano; h != 0; h &= h - 1)
+    if (BotinDe(Bit(static_cast<Carta>(std::countr_zero(h))), false) < tirada) return true;
+  return false;
+}
+
 Paso PasoDe(const Opcion& o) { return {o.carta, o.tomadas, o.jugada.tipo == Jugada::Tipo::Toma}; }
 
 // The moves worth playing out: every drop, and the takes most worth having.
@@ -78,6 +106,49 @@ std::vector<Opcion> Candidatas(std::vector<Opcion> opciones, int max) {
 }
 
 }  // namespace
+
+Conducta ConductaDelOtro(const Vista& v, bool conMano, Cartas mano) {
+  std::vector<const JugadaVista*> suyas;
+  for (const JugadaVista& j : v.historia)
+    if (j.lado != v.yo) suyas.push_back(&j);
+  const int n = static_cast<int>(suyas.size());
+  int enMano = 0;
+  for (bool o : v.otraMano) enMano += o;
+  // The moves of the deal under way, played from the hand it holds.
+  const int enCurso = enMano > 0 ? std::min(n, kMano - enMano) : 0;
+  Conducta c;
+  for (int i = 0; i < (conMano ? n : n - enCurso); ++i) {
+    // Its hand then: this card, the rest of the deal's and, in the deal
+    // under way, the hand it holds.
+    const int fin = std::min(n, (i / kMano + 1) * kMano);
+    Cartas tenia = i >= n - enCurso ? mano : 0;
+    for (int k = i; k < fin; ++k) tenia |= Bit(suyas[k]->carta);
+    const JugadaVista& j = *suyas[i];
+    ++c.leidas;
+    Botin mejor;
+    const bool hay = MejorTomaCon(tenia, j.mesaAntes, mejor);
+    if (j.jugada.tipo == Jugada::Tipo::Toma) c.tomaMenor += BotinDe(j.tomadas | Bit(j.carta), j.quelva) < mejor;
+    else if (hay) ++c.tiraConToma;
+    else c.tiraMayor += TieneMenor(tenia, j.carta);
+  }
+  return c;
+}
+
+double VerosimilitudCodiciosa(const std::vector<const JugadaVista*>& suyas, Cartas mano, const ParametrosExperto& p) {
+  double w = 1;
+  for (const JugadaVista* j : suyas) {
+    Botin mejor;
+    const bool hay = MejorTomaCon(mano, j->mesaAntes, mejor);
+    if (j->jugada.tipo == Jugada::Tipo::Toma) {
+      if (hay && BotinDe(j->tomadas | Bit(j->carta), j->quelva) < mejor) w *= p.codiciaTomaMenor;
+    } else if (hay) {
+      w *= p.codiciaTiraConToma;
+    } else if (TieneMenor(mano, j->carta)) {
+      w *= p.codiciaTiraMayor;
+    }
+  }
+  return w;
+}
 
 std::uint64_t Huella(const Vista& v) {
   std::uint64_t h = 0xcbf29ce484222325ULL;
@@ -111,6 +182,7 @@ struct PuntoDePartida {
   std::vector<Carta> noVistas;
   int enMano = 0;
   std::vector<const JugadaVista*> suyas;
+  bool codicioso = false;  // its moves this hand were those of a player who takes what it can
 };
 
 PuntoDePartida Punto(const Vista& v) {
@@ -139,7 +211,9 @@ Mundo Muestra(PuntoDePartida& p, int otro, Azar& azar, const ParametrosExperto& 
       std::swap(p.noVistas[i], p.noVistas[i + azar.Hasta(static_cast<std::uint32_t>(p.noVistas.size() - i))]);
     mano = 0;
     for (int i = 0; i < p.enMano; ++i) mano |= Bit(p.noVistas[i]);
-    if (p.suyas.empty() || azar.Uniforme() < Verosimilitud(p.suyas, mano, par)) break;
+    if (p.suyas.empty()) break;
+    const double w = p.codicioso ? VerosimilitudCodiciosa(p.suyas, mano, par) : Verosimilitud(p.suyas, mano, par);
+    if (azar.Uniforme() < w) break;
   }
   Mundo m = p.base;
   m.mano[otro] = mano;
@@ -165,7 +239,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
   const int yo = Indice(v.yo);
   const int otro = 1 - yo;
   PuntoDePartida punto = Punto(v);
-  auto& [base, noVistas, enMano, suyas] = punto;
+  auto& [base, noVistas, enMano, suyas, codicioso] = punto;
 
   const Marcador& marcador = Marcador::Comun();
   const std::array<int, 2> puntaje{v.puntaje[0], v.puntaje[1]};
@@ -188,7 +262,22 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
       if (!ValorContraVoraz(w, yo, puntaje, marcador, voraz[k], nodos)) voraz[k] = exacto[k].valor;
       jugado[k] = ValorDeMano(marcador, puntaje, yo, JuegaHastaElFin(w, p_.abierto));
     }
+    // Against a side that has taken what it could all hand, the best answer
+    // to such a player comes first; against one that has taken whenever it
+    // could but less than it could, the best answer to a side that takes
+    // any take alike.
+    const Conducta conducta = ConductaDelOtro(v, true, m.mano[otro]);
+    const bool contraCodicioso = p_.leeCodicia && conducta.Codiciosa(0);
+    const bool contraDescuidado = p_.leeCodicia && conducta.TomaCualquiera();
+    std::vector<double> descuidado(todas.size());
+    for (std::size_t k = 0; k < todas.size() && resuelto && contraDescuidado; ++k) {
+      Mundo w = m;
+      Aplica(w, yo, PasoDe(todas[k]));
+      if (!ValorContraDescuidado(w, yo, puntaje, marcador, descuidado[k], nodos)) descuidado[k] = exacto[k].valor;
+    }
     auto antes = [&](std::size_t a, std::size_t b) {
+      if (contraDescuidado && descuidado[a] != descuidado[b]) return descuidado[a] > descuidado[b] + 1e-12;
+      if (contraCodicioso && voraz[a] != voraz[b]) return voraz[a] > voraz[b] + 1e-12;
       if (exacto[a].valor != exacto[b].valor) return exacto[a].valor > exacto[b].valor + 1e-12;
       if (voraz[a] != voraz[b]) return voraz[a] > voraz[b] + 1e-12;
       return jugado[a] > jugado[b];
@@ -208,6 +297,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
       return d;
     }
   }
+  codicioso = p_.leeCodicia && ConductaDelOtro(v).Codiciosa(p_.jugadasLeidas);
   const std::size_t n = opciones.size();
   std::vector<double> util(n, 0.0), dif(n, 0.0);
   Azar azar(semilla_ ^ Huella(v));

@@ -29,7 +29,48 @@ struct ParametrosExperto {
   // its least valuable card. Such a side leaves sweeps that a careful one
   // would not, and the expert plays for them.
   bool otroVoraz = true;
+  // Read from the other side's moves this hand whether it plays as such a
+  // player: while its moves whose hand is known (at least `jugadasLeidas`
+  // of them; none needed, so a side is taken for such a player until a move
+  // says otherwise) are all that player's, the hands under which a choice
+  // of this deal would not be are drawn far less often (a take while holding a more valuable one, a
+  // drop while holding a card that takes, a drop of a card worth more than
+  // another held), and after the last deal the best answer to that player
+  // comes before the best against best play. After the last deal against a
+  // side read to take whenever it can but less than it could, the best
+  // answer to a side that takes any take alike comes first.
+  bool leeCodicia = true;
+  int jugadasLeidas = 0;
+  double codiciaTomaMenor = 0.05;
+  double codiciaTiraConToma = 0.05;
+  double codiciaTiraMayor = 0.1;
 };
+
+// The other side's moves this hand set against a player who takes what it
+// can: the most valuable take (by the order of Botin) whenever it has one,
+// otherwise its least valuable card. Only moves whose hand is known count:
+// those of the deals it has played out (its hand was the three cards it
+// played then) and, given `mano` (its hand now, when every card unseen is
+// in it), those of the deal under way.
+struct Conducta {
+  int leidas = 0;      // moves set against that player
+  int tomaMenor = 0;   // takes worth less than another it had
+  int tiraConToma = 0; // drops with a take in hand
+  int tiraMayor = 0;   // drops of a card worth more than another held, nothing to take
+  bool Codiciosa(int minimo) const {
+    return leidas >= minimo && tomaMenor == 0 && tiraConToma == 0 && tiraMayor == 0;
+  }
+  // It takes whenever it can, but not the take worth most.
+  bool TomaCualquiera() const { return tomaMenor > 0 && tiraConToma == 0; }
+};
+Conducta ConductaDelOtro(const reglas::Vista& v, bool conMano = false, reglas::Cartas mano = 0);
+
+// How likely the other side's moves of this deal (`suyas`, the latest
+// first) are for such a player holding `mano` besides the cards it has
+// played since: the product of the weights of the choices it would not
+// have made.
+double VerosimilitudCodiciosa(const std::vector<const reglas::JugadaVista*>& suyas, reglas::Cartas mano,
+                              const ParametrosExperto& p);
 
 class Experto : public Nivel {
  public:

@@ -114,6 +114,37 @@ int Cartas_(Cartas s, Carta* out) {
   return n;
 }
 
+// The player who takes what it can: the take worth most by the order of
+// Botin, otherwise its least valuable card by that order; the points of
+// Valor break the ties.
+Paso Codicioso(const Mundo& m, int l) {
+  Carta mesa[kCartas];
+  const int n = Cartas_(m.mesa, mesa);
+  Carta mano[kCartas];
+  const int h = Cartas_(m.mano[l], mano);
+  Paso mejor;
+  Botin bm;
+  double vm = 0;
+  for (int i = 0; i < h; ++i) {
+    const int falta = 15 - Numero(mano[i]);
+    if (!Alcanza(m.mesa, falta)) continue;
+    Subconjuntos(mesa, n, falta, [&](Cartas s) {
+      const bool quelva = s == m.mesa;
+      const Botin b = BotinDe(s | Bit(mano[i]), quelva);
+      if (mejor.toma && b < bm) return;
+      const double v = Valor(m, l, s | Bit(mano[i]), quelva);
+      if (!mejor.toma || b > bm || v > vm) bm = b, vm = v, mejor = {mano[i], s, true};
+    });
+  }
+  if (mejor.toma) return mejor;
+  for (int i = 0; i < h; ++i) {
+    const Botin b = BotinDe(Bit(mano[i]), false);
+    const double v = -Valor(m, l, Bit(mano[i]), false);
+    if (i == 0 || b < bm || (b == bm && v > vm)) bm = b, vm = v, mejor = {mano[i], 0, false};
+  }
+  return mejor;
+}
+
 }  // namespace
 
 void Aplica(Mundo& m, int l, const Paso& p) {
@@ -130,6 +161,7 @@ void Aplica(Mundo& m, int l, const Paso& p) {
 }
 
 Paso Politica(const Mundo& m, int l, bool abierto, bool voraz) {
+  if (voraz) return Codicioso(m, l);
   const int otro = 1 - l;
   // What the other side makes of a table: its best take when its hand is
   // known and it moves next, otherwise the chance of a sweep.
@@ -138,7 +170,6 @@ Paso Politica(const Mundo& m, int l, bool abierto, bool voraz) {
   int suyas = Cuantas(m.mano[otro]);
   if (suyas == 0 && Cuantas(m.mano[l]) == 1 && m.siguiente < m.cantMazo) suyas = kMano;
   auto deja = [&](Cartas resto) {
-    if (voraz) return 0.0;
     if (abierto && m.mano[otro] != 0) return MejorRespuesta(m, otro, resto);
     return Riesgo(m, otro, resto, suyas);
   };

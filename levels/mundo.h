@@ -40,8 +40,9 @@ void Aplica(Mundo& m, int l, const Paso& p);
 // that gives the least. `abierto`: inside one way the cards could lie, what
 // is left is judged against the other hand as it lies there; otherwise by
 // whether the table could be swept at all. `voraz`: the player who takes
-// what it can, the take worth most in points whatever it leaves, and
-// otherwise drops its least valuable card.
+// what it can, the take worth most by the order of Botin (a sweep, the
+// seven of oros, oros, sevens, cards) whatever it leaves, and otherwise
+// drops its least valuable card by that order; points break the ties.
 Paso Politica(const Mundo& m, int l, bool abierto, bool voraz = false);
 
 // Plays the hand out from m (the deals included) and returns the points

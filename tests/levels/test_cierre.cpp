@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 
 #include "cierre.h"
+#include "clasico.h"
 #include "cuenta.h"
 #include "experto.h"
 #include "jugada.h"
 #include "marcador.h"
 #include "posiciones.h"
+#include "referencia.h"
+#include "reparto.h"
 
 namespace quelva::prueba {
 namespace {
@@ -113,6 +117,53 @@ double ContraVorazPorLasReglas(const Estado& e, Lado turno, int yo, const std::a
   return mejor;
 }
 
+// The same against a side that takes whenever it can, any take alike, and
+// otherwise drops any card alike: the mean over its moves by the rules.
+double ContraDescuidadoPorLasReglas(const Estado& e, Lado turno, int yo, const std::array<int, 2>& puntaje) {
+  if (ManoVacia(e, Lado::Cpu) && ManoVacia(e, Lado::Humano)) {
+    Estado f = e;
+    RestoAlUltimo(f);
+    return niveles::ValorDeMano(Marcador::Comun(), puntaje, yo, Puntos(Cuenta(f)));
+  }
+  const Lado l = ManoVacia(e, turno) ? Otro(turno) : turno;
+  std::vector<Jugada> jugadas = JugadasLegales(e, l);
+  if (Indice(l) != yo) {
+    std::vector<Jugada> tomas;
+    for (const Jugada& j : jugadas)
+      if (j.tipo == Jugada::Tipo::Toma) tomas.push_back(j);
+    if (!tomas.empty()) jugadas = tomas;
+  }
+  double mejor = -1e9, suma = 0;
+  for (const Jugada& j : jugadas) {
+    Estado w = e;
+    Aplica(w, l, j);
+    const double v = ContraDescuidadoPorLasReglas(w, Otro(l), yo, puntaje);
+    mejor = std::max(mejor, v);
+    suma += v;
+  }
+  return Indice(l) == yo ? mejor : suma / static_cast<double>(jugadas.size());
+}
+
+TEST(Cierre, AgainstASideThatTakesAnyTakeAsEveryLineByTheRules) {
+  int vistos = 0, otro = 0;
+  for (const Momento& m : Cierres(96, false)) {
+    for (int yo : {0, 1}) {
+      const niveles::Mundo w = MundoDe(m.estado, m.lado);
+      double v = 0;
+      ASSERT_TRUE(niveles::ValorContraDescuidado(w, yo, Puntaje(m.estado), Marcador::Comun(), v));
+      EXPECT_NEAR(v, ContraDescuidadoPorLasReglas(m.estado, m.lado, yo, Puntaje(m.estado)), 1e-9) << vistos;
+      // Such a side never does better against `yo` than the best play.
+      niveles::Cierre c;
+      ASSERT_TRUE(niveles::ValorCierre(w, yo, Puntaje(m.estado), Marcador::Comun(), c));
+      EXPECT_GE(v, c.valor - 1e-9) << vistos;
+      otro += v > c.valor + 1e-6;
+    }
+    ++vistos;
+  }
+  ASSERT_GT(vistos, 100);
+  EXPECT_GT(otro, 50);
+}
+
 TEST(Cierre, AgainstThePlayerWhoTakesWhatItCanAsEveryLineByTheRules) {
   int vistos = 0, mas = 0;
   for (const Momento& m : Cierres(94, false)) {
@@ -142,6 +193,7 @@ TEST(Cierre, GivesUpPastItsBudget) {
   EXPECT_FALSE(niveles::ValorCierre(MundoDe(m.estado, m.lado), 0, Puntaje(m.estado), Marcador::Comun(), c, 1));
   double v = 0;
   EXPECT_FALSE(niveles::ValorContraVoraz(MundoDe(m.estado, m.lado), 0, Puntaje(m.estado), Marcador::Comun(), v, 1));
+  EXPECT_FALSE(niveles::ValorContraDescuidado(MundoDe(m.estado, m.lado), 0, Puntaje(m.estado), Marcador::Comun(), v, 1));
 }
 
 TEST(Experto, AfterTheLastDealPlaysTheBestLine) {
@@ -169,6 +221,112 @@ TEST(Experto, AfterTheLastDealPlaysTheBestLine) {
   ASSERT_GT(vistos, 100);
   // Positions where the choice matters.
   EXPECT_GT(distintas, 30);
+}
+
+// Positions after the last deal, the computer to move, from hands in which
+// the computer plays at random and the human side as `humano` chooses.
+template <class F>
+std::vector<Momento> CierresContra(std::uint64_t semilla, int manos, F&& humano) {
+  std::mt19937_64 gen(semilla);
+  std::uniform_real_distribution<double> u(0, 1);
+  std::vector<Momento> out;
+  for (int k = 0; k < manos; ++k) {
+    Estado e = EstadoInicial();
+    e.puntaje = {static_cast<std::int16_t>(gen() % 16), static_cast<std::int16_t>(gen() % 16)};
+    Lado lado = gen() % 2 ? Lado::Cpu : Lado::Humano;
+    Historia h;
+    Reparte(e, [&] { return u(gen); });
+    e.primermano = false;
+    for (;;) {
+      if (ManoVacia(e, Lado::Cpu) && ManoVacia(e, Lado::Humano)) {
+        if (e.repartidas >= kCartas) break;
+        Reparte(e, [&] { return u(gen); });
+      }
+      if (ManoVacia(e, lado)) lado = Otro(lado);
+      if (lado == Lado::Cpu && e.repartidas >= kCartas && (PosicionesOcupadas(e) >> kMesaBase) == 0)
+        out.push_back({e, lado, h});
+      const auto legales = JugadasLegales(e, lado);
+      const Jugada j = lado == Lado::Cpu ? legales[gen() % legales.size()] : humano(VistaDe(e, lado, h)).jugada;
+      JugadaVista jv;
+      jv.lado = lado;
+      jv.jugada = j;
+      jv.mesaAntes = CartasEnMesa(e);
+      const Efecto ef = Aplica(e, lado, j);
+      jv.carta = ef.carta;
+      jv.tomadas = ef.tomadas & ~Bit(ef.carta);
+      jv.quelva = ef.quelva;
+      h.push_back(jv);
+      lado = Otro(lado);
+    }
+  }
+  return out;
+}
+
+// Against a side whose every move this hand was the most valuable take or
+// its least valuable card, the expert's move after the last deal is the
+// best answer to the player who takes what it can, which often is not the
+// move best against best play.
+TEST(Experto, AfterTheLastDealAnswersASideThatTakesWhatItCan) {
+  int vistos = 0, otraQueLaMejor = 0;
+  for (const Momento& m : CierresContra(95, 600, niveles::DecisionMejorToma)) {
+    const auto legales = JugadasLegales(m.estado, m.lado);
+    if (legales.size() < 2) continue;
+    const int yo = Indice(m.lado);
+    const auto puntaje = Puntaje(m.estado);
+    niveles::Experto x(5);
+    const Jugada j = x.Decide(m.Vista()).jugada;
+    double mejor = -1e9, elegida = 0, mejorJugando = -1e9, elegidaJugando = 0;
+    for (const Jugada& o : legales) {
+      Estado w = m.estado;
+      Aplica(w, m.lado, o);
+      const double v = ContraVorazPorLasReglas(w, Otro(m.lado), yo, puntaje);
+      const double b = PorLasReglas(w, Otro(m.lado), yo, puntaje);
+      mejor = std::max(mejor, v);
+      mejorJugando = std::max(mejorJugando, b);
+      if (o == j) elegida = v, elegidaJugando = b;
+    }
+    EXPECT_NEAR(elegida, mejor, 1e-9) << vistos;
+    otraQueLaMejor += elegidaJugando < mejorJugando - 1e-6;
+    ++vistos;
+  }
+  ASSERT_GT(vistos, 400);
+  EXPECT_GT(otraQueLaMejor, 3) << vistos;
+}
+
+// Against a side that has taken whenever it could but not always the take
+// worth most (the game's own search, the first take it finds), the expert's
+// move after the last deal is the best answer to a side that takes any take
+// alike; against the other sides of those hands, the best against best play.
+TEST(Experto, AfterTheLastDealAnswersASideThatTakesAnyTake) {
+  int vistos = 0, cualquiera = 0, otraQueLaMejor = 0;
+  for (const Momento& m : CierresContra(97, 500, niveles::DecisionClasica)) {
+    const auto legales = JugadasLegales(m.estado, m.lado);
+    if (legales.size() < 2) continue;
+    const Vista v = m.Vista();
+    const niveles::Conducta c = niveles::ConductaDelOtro(v, true, CartasEnMano(m.estado, Otro(m.lado)));
+    if (c.Codiciosa(0)) continue;
+    const int yo = Indice(m.lado);
+    const auto puntaje = Puntaje(m.estado);
+    niveles::Experto x(5);
+    const Jugada j = x.Decide(v).jugada;
+    double mejor = -1e9, elegida = 0, mejorJugando = -1e9, elegidaJugando = 0;
+    for (const Jugada& o : legales) {
+      Estado w = m.estado;
+      Aplica(w, m.lado, o);
+      const double a = ContraDescuidadoPorLasReglas(w, Otro(m.lado), yo, puntaje);
+      const double b = PorLasReglas(w, Otro(m.lado), yo, puntaje);
+      mejor = std::max(mejor, c.TomaCualquiera() ? a : b);
+      mejorJugando = std::max(mejorJugando, b);
+      if (o == j) elegida = c.TomaCualquiera() ? a : b, elegidaJugando = b;
+    }
+    EXPECT_NEAR(elegida, mejor, 1e-9) << vistos;
+    cualquiera += c.TomaCualquiera();
+    otraQueLaMejor += elegidaJugando < mejorJugando - 1e-6;
+    ++vistos;
+  }
+  ASSERT_GT(vistos, 300);
+  EXPECT_GT(cualquiera, 100);
+  EXPECT_GT(otraQueLaMejor, 3) << vistos;
 }
 
 }  // namespace

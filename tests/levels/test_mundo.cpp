@@ -78,6 +78,28 @@ TEST(Mundo, ThePlayerWhoTakesWhatItCanDropsItsLeastValuableCardWhateverItLeaves)
   }
 }
 
+TEST(Mundo, ThePlayerWhoTakesWhatItCanTakesByTheOrderOfWhatTakesBring) {
+  // The 5 takes the ten of oros alone or the 4, 3, 2 and 1. With six oros
+  // already taken the oros' point is won, so the points favour the four
+  // cards; by the order of takes, an oro comes before more cards.
+  auto carta = [](Palo p, int n) { return CartaDe(p, n); };
+  Mundo m;
+  m.mano[0] = Bit(carta(Palo::Espada, 5));
+  for (int n : {1, 3, 4, 6, 8, 9}) m.pila[0] |= Bit(carta(Palo::Oro, n));
+  const Cartas cuatro = Bit(carta(Palo::Espada, 4)) | Bit(carta(Palo::Basto, 3)) | Bit(carta(Palo::Copa, 2)) |
+                        Bit(carta(Palo::Espada, 1));
+  m.mesa = Bit(carta(Palo::Oro, 10)) | cuatro;
+  struct Caso {
+    bool voraz;
+    Cartas tomadas;
+  };
+  for (const Caso& c : {Caso{true, Bit(carta(Palo::Oro, 10))}, Caso{false, cuatro}}) {
+    const niveles::Paso p = niveles::Politica(m, 0, false, c.voraz);
+    EXPECT_TRUE(p.toma) << c.voraz;
+    EXPECT_EQ(p.tomadas, c.tomadas) << c.voraz;
+  }
+}
+
 TEST(Marcador, TheChanceOfWinningFollowsTheScore) {
   const auto& m = niveles::Marcador::Comun();
   // A match decided at 15 is won, drawn or lost outright.
