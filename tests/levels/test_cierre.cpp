@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <random>
 
@@ -55,6 +56,11 @@ niveles::Mundo MundoDe(const Estado& e, Lado turno) {
   m.mesa = CartasEnMesa(e);
   m.ultimo = e.ultimo == Duenio::Cpu ? 0 : e.ultimo == Duenio::Humano ? 1 : -1;
   m.turno = Indice(turno);
+  // Where the cards lie, for the classic search.
+  m.cantMesa = e.cantMesa;
+  for (int j = 0; j < e.cantMesa; ++j) m.enMesa[j] = e.mesa[j].ocupado ? e.mesa[j].carta : 0;
+  for (int l = 0; l < 2; ++l)
+    for (int r = 0; r < kMano; ++r) m.ranura[l][r] = e.manos[l][r].ocupado ? e.manos[l][r].carta : 0;
   return m;
 }
 
@@ -185,6 +191,54 @@ TEST(Cierre, AgainstThePlayerWhoTakesWhatItCanAsEveryLineByTheRules) {
   EXPECT_GT(mas, 20);
 }
 
+// The best answer of `yo` to the other side playing the game's classic
+// search, every line by the rules.
+double ContraClasicoPorLasReglas(const Estado& e, Lado turno, int yo, const std::array<int, 2>& puntaje) {
+  if (ManoVacia(e, Lado::Cpu) && ManoVacia(e, Lado::Humano)) {
+    Estado f = e;
+    RestoAlUltimo(f);
+    return niveles::ValorDeMano(Marcador::Comun(), puntaje, yo, Puntos(Cuenta(f)));
+  }
+  const Lado l = ManoVacia(e, turno) ? Otro(turno) : turno;
+  if (Indice(l) != yo) {
+    Estado w = e;
+    Aplica(w, l, niveles::DecisionClasica(VistaDe(e, l, {})).jugada);
+    return ContraClasicoPorLasReglas(w, Otro(l), yo, puntaje);
+  }
+  double mejor = -1e9;
+  for (const Jugada& j : JugadasLegales(e, l)) {
+    Estado w = e;
+    Aplica(w, l, j);
+    mejor = std::max(mejor, ContraClasicoPorLasReglas(w, Otro(l), yo, puntaje));
+  }
+  return mejor;
+}
+
+TEST(Cierre, AgainstTheClassicSearchAsEveryLineByTheRules) {
+  int vistos = 0, otroQueVoraz = 0;
+  for (bool amontona : {false, true}) {
+    for (const Momento& m : Cierres(95, amontona)) {
+      for (int yo : {0, 1}) {
+        const niveles::Mundo w = MundoDe(m.estado, m.lado);
+        double v = 0;
+        ASSERT_TRUE(niveles::ValorContraClasico(w, yo, Puntaje(m.estado), Marcador::Comun(), v));
+        EXPECT_NEAR(v, ContraClasicoPorLasReglas(m.estado, m.lado, yo, Puntaje(m.estado)), 1e-9) << vistos;
+        niveles::Cierre c;
+        ASSERT_TRUE(niveles::ValorCierre(w, yo, Puntaje(m.estado), Marcador::Comun(), c));
+        EXPECT_GE(v, c.valor - 1e-9) << vistos;
+        double voraz = 0;
+        ASSERT_TRUE(niveles::ValorContraVoraz(w, yo, Puntaje(m.estado), Marcador::Comun(), voraz));
+        otroQueVoraz += std::abs(v - voraz) > 1e-6;
+      }
+      ++vistos;
+    }
+  }
+  ASSERT_GT(vistos, 100);
+  // Positions where the search is worth other than the player who takes
+  // what it can.
+  EXPECT_GT(otroQueVoraz, 20);
+}
+
 TEST(Cierre, GivesUpPastItsBudget) {
   const auto ms = Cierres(92, false);
   ASSERT_FALSE(ms.empty());
@@ -194,6 +248,7 @@ TEST(Cierre, GivesUpPastItsBudget) {
   double v = 0;
   EXPECT_FALSE(niveles::ValorContraVoraz(MundoDe(m.estado, m.lado), 0, Puntaje(m.estado), Marcador::Comun(), v, 1));
   EXPECT_FALSE(niveles::ValorContraDescuidado(MundoDe(m.estado, m.lado), 0, Puntaje(m.estado), Marcador::Comun(), v, 1));
+  EXPECT_FALSE(niveles::ValorContraClasico(MundoDe(m.estado, m.lado), 0, Puntaje(m.estado), Marcador::Comun(), v, 1));
 }
 
 TEST(Experto, AfterTheLastDealPlaysTheBestLine) {
