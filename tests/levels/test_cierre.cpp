@@ -348,18 +348,42 @@ TEST(Experto, AfterTheLastDealAnswersASideThatTakesWhatItCan) {
   EXPECT_GT(otraQueLaMejor, 3) << vistos;
 }
 
-// Against a side that has taken whenever it could but not always the take
-// worth most (the game's own search, the first take it finds), the expert's
-// move after the last deal is the best answer to a side that takes any take
-// alike; against the other sides of those hands, the best against best play.
-TEST(Experto, AfterTheLastDealAnswersASideThatTakesAnyTake) {
-  int vistos = 0, cualquiera = 0, otraQueLaMejor = 0;
+// The best answer of `yo` to the classic search, the mean over the ways the
+// other side's cards could lie in the hand positions it holds.
+double ContraClasicoEnCualquierOrden(const Estado& e, Lado turno, int yo, const std::array<int, 2>& puntaje) {
+  const int otro = 1 - yo;
+  std::vector<int> huecos;
+  std::vector<Carta> cartas;
+  for (int r = 0; r < kMano; ++r)
+    if (e.manos[otro][r].ocupado) huecos.push_back(r), cartas.push_back(e.manos[otro][r].carta);
+  std::sort(cartas.begin(), cartas.end());
+  double suma = 0;
+  int formas = 0;
+  do {
+    Estado w = e;
+    for (std::size_t i = 0; i < huecos.size(); ++i) w.manos[otro][huecos[i]].carta = cartas[i];
+    suma += ContraClasicoPorLasReglas(w, turno, yo, puntaje);
+    ++formas;
+  } while (std::next_permutation(cartas.begin(), cartas.end()));
+  return suma / formas;
+}
+
+// Against a side whose every drop this hand was the card of its highest
+// hand position and that has not played as one that takes what it can (the
+// game's own search), the expert's move after the last deal is the best
+// answer to that search; against a side that has taken whenever it could
+// but not always the take worth most, the best answer to a side that takes
+// any take alike; against the other sides of those hands, the best against
+// best play.
+TEST(Experto, AfterTheLastDealAnswersTheClassicSearchOrASideThatTakesAnyTake) {
+  int vistos = 0, clasica = 0, cualquiera = 0, otraQueLaMejor = 0;
   for (const Momento& m : CierresContra(97, 500, niveles::DecisionClasica)) {
     const auto legales = JugadasLegales(m.estado, m.lado);
     if (legales.size() < 2) continue;
     const Vista v = m.Vista();
     const niveles::Conducta c = niveles::ConductaDelOtro(v, true, CartasEnMano(m.estado, Otro(m.lado)));
     if (c.Codiciosa(0)) continue;
+    const bool comoClasica = niveles::ConductaClasicaDelOtro(v).Clasica(1) && !niveles::ConductaDelOtro(v).Codiciosa(0);
     const int yo = Indice(m.lado);
     const auto puntaje = Puntaje(m.estado);
     niveles::Experto x(5);
@@ -368,19 +392,23 @@ TEST(Experto, AfterTheLastDealAnswersASideThatTakesAnyTake) {
     for (const Jugada& o : legales) {
       Estado w = m.estado;
       Aplica(w, m.lado, o);
-      const double a = ContraDescuidadoPorLasReglas(w, Otro(m.lado), yo, puntaje);
+      const double a = comoClasica        ? ContraClasicoEnCualquierOrden(w, Otro(m.lado), yo, puntaje)
+                       : c.TomaCualquiera() ? ContraDescuidadoPorLasReglas(w, Otro(m.lado), yo, puntaje)
+                                            : PorLasReglas(w, Otro(m.lado), yo, puntaje);
       const double b = PorLasReglas(w, Otro(m.lado), yo, puntaje);
-      mejor = std::max(mejor, c.TomaCualquiera() ? a : b);
+      mejor = std::max(mejor, a);
       mejorJugando = std::max(mejorJugando, b);
-      if (o == j) elegida = c.TomaCualquiera() ? a : b, elegidaJugando = b;
+      if (o == j) elegida = a, elegidaJugando = b;
     }
     EXPECT_NEAR(elegida, mejor, 1e-9) << vistos;
-    cualquiera += c.TomaCualquiera();
+    clasica += comoClasica;
+    cualquiera += !comoClasica && c.TomaCualquiera();
     otraQueLaMejor += elegidaJugando < mejorJugando - 1e-6;
     ++vistos;
   }
   ASSERT_GT(vistos, 300);
-  EXPECT_GT(cualquiera, 100);
+  EXPECT_GT(clasica, 100);
+  EXPECT_GT(cualquiera, 20);
   EXPECT_GT(otraQueLaMejor, 3) << vistos;
 }
 
