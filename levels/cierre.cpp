@@ -54,8 +54,9 @@ class Busqueda {
   }
 
   // The best answer of `yo` to the other side's moves as Politica's voraz
-  // player makes them; false once the budget is spent.
-  bool ContraVoraz(const Mundo& m, double& v) {
+  // player makes them, or the classic search (Clasica) when `clasico`;
+  // false once the budget is spent.
+  bool ContraVoraz(const Mundo& m, double& v, bool clasico = false) {
     if (--quedan_ < 0) return false;
     if (m.mano[0] == 0 && m.mano[1] == 0) {
       Mundo f = m;
@@ -66,8 +67,8 @@ class Busqueda {
     if (m.mano[l] == 0) l = 1 - l;
     if (l != yo_) {
       Mundo w = m;
-      Aplica(w, l, Politica(m, l, false, true));
-      return ContraVoraz(w, v);
+      Aplica(w, l, clasico ? Clasica(m, l) : Politica(m, l, false, true));
+      return ContraVoraz(w, v, clasico);
     }
     Paso pasos[kCartas * 4];
     const int n = Pasos(m, l, pasos);
@@ -77,7 +78,7 @@ class Busqueda {
       Mundo w = m;
       Aplica(w, l, pasos[i]);
       double x;
-      if (!ContraVoraz(w, x)) return false;
+      if (!ContraVoraz(w, x, clasico)) return false;
       mejor = std::max(mejor, x);
     }
     v = mejor;
@@ -173,6 +174,12 @@ bool ValorContraDescuidado(const Mundo& m, int yo, const std::array<int, 2>& pun
                            double& valor, long nodos) {
   Busqueda b(yo, puntaje, marcador, nodos);
   return b.ContraDescuidado(m, valor);
+}
+
+bool ValorContraClasico(const Mundo& m, int yo, const std::array<int, 2>& puntaje, const Marcador& marcador,
+                        double& valor, long nodos) {
+  Busqueda b(yo, puntaje, marcador, nodos);
+  return b.ContraVoraz(m, valor, true);
 }
 
 bool ValorContraVoraz(const Mundo& m, int yo, const std::array<int, 2>& puntaje, const Marcador& marcador,

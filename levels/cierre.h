@@ -33,6 +33,12 @@ bool ValorCierre(const Mundo& m, int yo, const std::array<int, 2>& puntaje, cons
 bool ValorContraVoraz(const Mundo& m, int yo, const std::array<int, 2>& puntaje, const Marcador& marcador,
                       double& valor, long nodos = 400000);
 
+// The same worth when the other side plays the classic search on the cards
+// as m places them (Clasica) and side `yo` answers it as well as can be.
+// Gives up, returning false, past `nodos` positions.
+bool ValorContraClasico(const Mundo& m, int yo, const std::array<int, 2>& puntaje, const Marcador& marcador,
+                        double& valor, long nodos = 400000);
+
 // The same worth when the other side takes whenever it can, any take alike,
 // and otherwise drops any card alike (the mean over its choices), and side
 // `yo` answers it as well as can be. Gives up, returning false, past

@@ -134,6 +134,38 @@ Conducta ConductaDelOtro(const Vista& v, bool conMano, Cartas mano) {
   return c;
 }
 
+ConductaClasica ConductaClasicaDelOtro(const Vista& v) {
+  std::vector<const JugadaVista*> suyas;
+  for (const JugadaVista& j : v.historia)
+    if (j.lado != v.yo) suyas.push_back(&j);
+  const int n = static_cast<int>(suyas.size());
+  ConductaClasica c;
+  for (int i = 0; i < n; ++i) {
+    const int inicio = i / kMano * kMano;
+    const int fin = std::min(n, inicio + kMano);
+    // A deal fills every hand position; each move empties one.
+    bool ocupada[kMano] = {true, true, true};
+    for (int k = inicio; k < i; ++k) ocupada[suyas[k]->jugada.mano] = false;
+    int alta = -1;
+    for (int r = 0; r < kMano; ++r)
+      if (ocupada[r]) alta = r;
+    const JugadaVista& j = *suyas[i];
+    if (j.jugada.tipo == Jugada::Tipo::Tira) {
+      ++c.tiradas;
+      c.tiraFuera += j.jugada.mano != alta;
+    } else if (fin - inicio == kMano) {
+      // A deal played out: the cards of the earlier positions are known.
+      for (int k = i + 1; k < fin; ++k)
+        if (suyas[k]->jugada.mano < j.jugada.mano &&
+            Alcanza(j.mesaAntes, 15 - Numero(suyas[k]->carta))) {
+          ++c.tomaTardia;
+          break;
+        }
+    }
+  }
+  return c;
+}
+
 double VerosimilitudCodiciosa(const std::vector<const JugadaVista*>& suyas, Cartas mano, const ParametrosExperto& p) {
   double w = 1;
   for (const JugadaVista* j : suyas) {
@@ -183,7 +215,29 @@ struct PuntoDePartida {
   int enMano = 0;
   std::vector<const JugadaVista*> suyas;
   bool codicioso = false;  // its moves this hand were those of a player who takes what it can
+  bool clasico = false;    // its moves this hand were those of the classic search
+  std::array<bool, kMano> huecos{};  // the other side's hand positions that hold a card
 };
+
+// How likely the other side's moves of this deal (`suyas`, the latest
+// first) are for the classic search holding `ranura` (the cards of its hand
+// positions now) besides the cards it has played since: a drop while
+// holding a card that took, or a take while a card of an earlier position
+// also took, is unlikely though the search can miss a take.
+double VerosimilitudClasica(const std::vector<const JugadaVista*>& suyas, std::array<Carta, kMano> ranura,
+                            const ParametrosExperto& p) {
+  double w = 1;
+  for (const JugadaVista* j : suyas) {
+    const int r = j->jugada.mano;
+    ranura[r] = j->carta;
+    bool toma = false;
+    for (int k = 0; k < kMano && !toma; ++k)
+      if (ranura[k] != 0 && k != r && (j->jugada.tipo == Jugada::Tipo::Tira || k < r))
+        toma = Alcanza(j->mesaAntes, 15 - Numero(ranura[k]));
+    if (toma) w *= j->jugada.tipo == Jugada::Tipo::Tira ? p.clasicoTiraConToma : p.clasicoTomaTardia;
+  }
+  return w;
+}
 
 PuntoDePartida Punto(const Vista& v) {
   PuntoDePartida p;
@@ -193,6 +247,10 @@ PuntoDePartida Punto(const Vista& v) {
   p.base.pila = v.pilas;
   p.base.quelvas = {v.quelvas[0], v.quelvas[1]};
   p.base.ultimo = LadoDe(v.ultimo);
+  p.base.cantMesa = v.cantMesa;
+  for (int j = 0; j < v.cantMesa; ++j) p.base.enMesa[j] = v.mesa[j].ocupado ? v.mesa[j].carta : 0;
+  for (int r = 0; r < kMano; ++r) p.base.ranura[yo][r] = v.mano[r].ocupado ? v.mano[r].carta : 0;
+  p.huecos = v.otraMano;
   for (Cartas s = v.NoVistas(); s != 0; s &= s - 1) p.noVistas.push_back(static_cast<Carta>(std::countr_zero(s)));
   for (bool o : v.otraMano) p.enMano += o;
   p.enMano = std::min<int>(p.enMano, static_cast<int>(p.noVistas.size()));
@@ -206,17 +264,25 @@ PuntoDePartida Punto(const Vista& v) {
 // choices give it.
 Mundo Muestra(PuntoDePartida& p, int otro, Azar& azar, const ParametrosExperto& par) {
   Cartas mano = 0;
+  std::array<Carta, kMano> ranura{};
   for (int intento = 0; intento < 64; ++intento) {
     for (int i = 0; i < static_cast<int>(p.noVistas.size()) - 1; ++i)
       std::swap(p.noVistas[i], p.noVistas[i + azar.Hasta(static_cast<std::uint32_t>(p.noVistas.size() - i))]);
     mano = 0;
     for (int i = 0; i < p.enMano; ++i) mano |= Bit(p.noVistas[i]);
+    // The cards fill the positions the view shows holding one, in order.
+    ranura = {};
+    for (int r = 0, i = 0; r < kMano && i < p.enMano; ++r)
+      if (p.huecos[r]) ranura[r] = p.noVistas[i++];
     if (p.suyas.empty()) break;
-    const double w = p.codicioso ? VerosimilitudCodiciosa(p.suyas, mano, par) : Verosimilitud(p.suyas, mano, par);
+    const double w = p.clasico     ? VerosimilitudClasica(p.suyas, ranura, par)
+                     : p.codicioso ? VerosimilitudCodiciosa(p.suyas, mano, par)
+                                   : Verosimilitud(p.suyas, mano, par);
     if (azar.Uniforme() < w) break;
   }
   Mundo m = p.base;
   m.mano[otro] = mano;
+  m.ranura[otro] = ranura;
   m.cantMazo = 0;
   for (std::size_t i = static_cast<std::size_t>(p.enMano); i < p.noVistas.size(); ++i) m.mazo[m.cantMazo++] = p.noVistas[i];
   return m;
@@ -239,7 +305,11 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
   const int yo = Indice(v.yo);
   const int otro = 1 - yo;
   PuntoDePartida punto = Punto(v);
-  auto& [base, noVistas, enMano, suyas, codicioso] = punto;
+  auto& [base, noVistas, enMano, suyas, codicioso, clasico, huecos] = punto;
+  // A side whose moves this hand were all the classic search's, and not
+  // all those of a player who takes what it can, is taken for that search.
+  clasico = p_.leeClasico && ConductaClasicaDelOtro(v).Clasica(p_.tiradasClasicas) &&
+            !ConductaDelOtro(v).Codiciosa(p_.jugadasLeidas);
 
   const Marcador& marcador = Marcador::Comun();
   const std::array<int, 2> puntaje{v.puntaje[0], v.puntaje[1]};
@@ -247,6 +317,8 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
     // Nothing left to deal: the other hand is every card not seen.
     Mundo m = base;
     for (Carta c : noVistas) m.mano[otro] |= Bit(c);
+    for (int r = 0, i = 0; r < kMano && i < enMano; ++r)
+      if (huecos[r]) m.ranura[otro][r] = noVistas[static_cast<std::size_t>(i++)];
     std::vector<Cierre> exacto(todas.size());
     // Moves that best play would make equal still differ against a side
     // that takes what it can, which leaves what best play would not, and
@@ -269,6 +341,36 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
     const Conducta conducta = ConductaDelOtro(v, true, m.mano[otro]);
     const bool contraCodicioso = p_.leeCodicia && conducta.Codiciosa(0);
     const bool contraDescuidado = p_.leeCodicia && conducta.TomaCualquiera();
+    // Against the classic search the best answer to it, the mean over the
+    // ways its cards could lie in its hand positions.
+    const bool contraClasico = clasico;
+    std::vector<double> contraSuya(todas.size());
+    if (contraClasico) {
+      std::vector<Carta> suyasAhora;
+      for (Carta c : noVistas) suyasAhora.push_back(c);
+      std::sort(suyasAhora.begin(), suyasAhora.end());
+      for (std::size_t k = 0; k < todas.size() && resuelto; ++k) {
+        std::vector<Carta> orden = suyasAhora;
+        double suma = 0;
+        int formas = 0;
+        bool bien = true;
+        do {
+          Mundo w = m;
+          w.ranura[otro] = {};
+          for (int r = 0, i = 0; r < kMano && i < static_cast<int>(orden.size()); ++r)
+            if (huecos[r]) w.ranura[otro][r] = orden[static_cast<std::size_t>(i++)];
+          Aplica(w, yo, PasoDe(todas[k]));
+          double x;
+          if (!ValorContraClasico(w, yo, puntaje, marcador, x, nodos)) {
+            bien = false;
+            break;
+          }
+          suma += x;
+          ++formas;
+        } while (std::next_permutation(orden.begin(), orden.end()));
+        contraSuya[k] = bien && formas > 0 ? suma / formas : exacto[k].valor;
+      }
+    }
     std::vector<double> descuidado(todas.size());
     for (std::size_t k = 0; k < todas.size() && resuelto && contraDescuidado; ++k) {
       Mundo w = m;
@@ -276,6 +378,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
       if (!ValorContraDescuidado(w, yo, puntaje, marcador, descuidado[k], nodos)) descuidado[k] = exacto[k].valor;
     }
     auto antes = [&](std::size_t a, std::size_t b) {
+      if (contraClasico && contraSuya[a] != contraSuya[b]) return contraSuya[a] > contraSuya[b] + 1e-12;
       if (contraDescuidado && descuidado[a] != descuidado[b]) return descuidado[a] > descuidado[b] + 1e-12;
       if (contraCodicioso && voraz[a] != voraz[b]) return voraz[a] > voraz[b] + 1e-12;
       if (exacto[a].valor != exacto[b].valor) return exacto[a].valor > exacto[b].valor + 1e-12;
@@ -302,6 +405,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
   std::vector<double> util(n, 0.0), dif(n, 0.0);
   Azar azar(semilla_ ^ Huella(v));
   const int voraz = p_.otroVoraz ? otro : -1;
+  const int comoClasico = clasico ? otro : -1;
   int hechas = 0;
   for (int s = 0; s < p_.muestras; ++s) {
     if (parar.stop_requested()) break;
@@ -309,7 +413,7 @@ Decision Experto::Decide(const Vista& v, std::stop_token parar) {
     for (std::size_t k = 0; k < n; ++k) {
       Mundo w = m;
       Aplica(w, yo, PasoDe(opciones[k]));
-      const auto pts = JuegaHastaElFin(w, p_.abierto, voraz);
+      const auto pts = JuegaHastaElFin(w, p_.abierto, voraz, comoClasico);
       util[k] += marcador.Ganar(v.puntaje[yo] + pts[yo], v.puntaje[otro] + pts[otro]);
       dif[k] += pts[yo] - pts[otro];
     }

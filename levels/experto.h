@@ -44,7 +44,30 @@ struct ParametrosExperto {
   double codiciaTomaMenor = 0.05;
   double codiciaTiraConToma = 0.05;
   double codiciaTiraMayor = 0.1;
+  // Read from the other side's moves this hand whether it plays as the
+  // game's classic search: every drop the card of its highest hand position
+  // (at least `tiradasClasicas` drops seen), and no take while a card of an
+  // earlier position also took. If so, the play-outs have it play that
+  // search on the table as it lies, hands under which its choices of the
+  // deal would not be that search's are drawn less often, and after the
+  // last deal the best answer to that search comes first.
+  bool leeClasico = true;
+  int tiradasClasicas = 1;
+  double clasicoTiraConToma = 0.2;
+  double clasicoTomaTardia = 0.2;
 };
+
+// The other side's moves this hand set against the classic search: the
+// drops seen, those not of the card in its highest hand position, and the
+// takes of deals played out made while a card of an earlier position could
+// take.
+struct ConductaClasica {
+  int tiradas = 0;
+  int tiraFuera = 0;
+  int tomaTardia = 0;
+  bool Clasica(int minimo) const { return tiradas >= minimo && tiraFuera == 0 && tomaTardia == 0; }
+};
+ConductaClasica ConductaClasicaDelOtro(const reglas::Vista& v);
 
 // The other side's moves this hand set against a player who takes what it
 // can: the most valuable take (by the order of Botin) whenever it has one,

@@ -149,15 +149,82 @@ Paso Codicioso(const Mundo& m, int l) {
 
 void Aplica(Mundo& m, int l, const Paso& p) {
   m.mano[l] &= ~Bit(p.carta);
+  for (Carta& c : m.ranura[l])
+    if (c == p.carta) c = 0;
   if (p.toma) {
+    for (int j = 0; j < m.cantMesa; ++j)
+      if (m.enMesa[j] != 0 && Tiene(p.tomadas, m.enMesa[j])) m.enMesa[j] = 0;
     m.mesa &= ~p.tomadas;
     m.pila[l] |= p.tomadas | Bit(p.carta);
     if (m.mesa == 0) ++m.quelvas[l];
     m.ultimo = l;
   } else {
     m.mesa |= Bit(p.carta);
+    int j = 0;
+    while (j < m.cantMesa && m.enMesa[j] != 0) ++j;
+    if (j < kCartas) {
+      m.enMesa[j] = p.carta;
+      if (j >= m.cantMesa) m.cantMesa = j + 1;
+    }
   }
   m.turno = 1 - l;
+}
+
+Paso Clasica(const Mundo& m, int l) {
+  Carta mano[kMano];
+  int h = 0;
+  Cartas vistas = 0;
+  for (Carta c : m.ranura[l])
+    if (c != 0 && Tiene(m.mano[l], c)) mano[h++] = c, vistas |= Bit(c);
+  int num[kCartas];
+  Carta carta[kCartas];
+  int n = 0;
+  bool llena = true;
+  Cartas enSitio = 0;
+  for (int j = 0; j < m.cantMesa; ++j) {
+    const Carta c = m.enMesa[j];
+    if (c == 0 || !Tiene(m.mesa, c)) {
+      llena = llena && j >= 8;
+      continue;
+    }
+    carta[n] = c;
+    num[n++] = Numero(c);
+    enSitio |= Bit(c);
+  }
+  if (h == 0 || vistas != m.mano[l] || enSitio != m.mesa) return Codicioso(m, l);
+  for (int i = 0; i < h; ++i) {
+    const int c = Numero(mano[i]);
+    for (int s = 0; s < n; ++s) {
+      int total = c;
+      Cartas tomadas = 0;
+      for (int k = s; k < n; ++k) {
+        if (total + num[k] > 15) continue;
+        total += num[k];
+        tomadas |= Bit(carta[k]);
+        if (total == 15) return {mano[i], tomadas, true};
+      }
+    }
+  }
+  if (llena) {
+    const int b = n > 20 ? 20 : n;
+    for (int i = 0; i < h; ++i) {
+      const int falta = 15 - Numero(mano[i]);
+      for (std::uint32_t x = 1; x < (1u << b); ++x) {
+        int suma = 0;
+        for (int k = 0; k < b && suma <= falta; ++k)
+          if ((x >> k) & 1) suma += num[k];
+        if (suma != falta) continue;
+        Cartas tomadas = 0;
+        for (int k = 0; k < b; ++k)
+          if ((x >> k) & 1) tomadas |= Bit(carta[k]);
+        return {mano[i], tomadas, true};
+      }
+    }
+    // The rules refuse a drop onto a full table from a player who can take.
+    const Paso p = Codicioso(m, l);
+    if (p.toma) return p;
+  }
+  return {mano[h - 1], 0, false};
 }
 
 Paso Politica(const Mundo& m, int l, bool abierto, bool voraz) {
@@ -197,16 +264,19 @@ Paso Politica(const Mundo& m, int l, bool abierto, bool voraz) {
   return mejor;
 }
 
-std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto, int voraz) {
+std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto, int voraz, int clasico) {
   for (;;) {
     if (m.mano[0] == 0 && m.mano[1] == 0) {
       if (m.siguiente >= m.cantMazo) break;
-      for (int k = 0; k < 6 && m.siguiente < m.cantMazo; ++k)
-        m.mano[k < 3 ? 0 : 1] |= Bit(m.mazo[m.siguiente++]);
+      for (int k = 0; k < 6 && m.siguiente < m.cantMazo; ++k) {
+        const Carta c = m.mazo[m.siguiente++];
+        m.mano[k < 3 ? 0 : 1] |= Bit(c);
+        m.ranura[k < 3 ? 0 : 1][k % 3] = c;
+      }
     }
     int l = m.turno;
     if (m.mano[l] == 0) l = 1 - l;
-    Aplica(m, l, Politica(m, l, abierto, l == voraz));
+    Aplica(m, l, l == clasico ? Clasica(m, l) : Politica(m, l, abierto, l == voraz));
   }
   return PuntosDeMano(m);
 }
@@ -232,7 +302,7 @@ Mundo ManoNueva(Azar& azar, int empieza) {
   Mundo m;
   for (int c = 1; c <= kCartas; ++c) m.mazo[c - 1] = static_cast<Carta>(c);
   for (int i = kCartas - 1; i > 0; --i) std::swap(m.mazo[i], m.mazo[azar.Hasta(static_cast<std::uint32_t>(i + 1))]);
-  for (int t = 0; t < 4; ++t) m.mesa |= Bit(m.mazo[t]);
+  for (int t = 0; t < 4; ++t) m.mesa |= Bit(m.mazo[t]), m.enMesa[t] = m.mazo[t];
   m.siguiente = 4;
   m.cantMazo = kCartas;
   m.turno = empieza;

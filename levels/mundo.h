@@ -22,6 +22,12 @@ struct Mundo {
   int cantMazo = 0;
   int siguiente = 0;  // next card of the deck to deal
   int turno = 0;      // the side to move
+  // Where the cards lie, as the game places them: the card of each table
+  // position (0 for an empty one) and of each hand position. A drop fills
+  // the first empty position; a deal fills a hand in position order.
+  std::array<reglas::Carta, reglas::kCartas> enMesa{};
+  int cantMesa = 8;
+  std::array<std::array<reglas::Carta, 3>, 2> ranura{};
 };
 
 // A move in a world: the hand card and the table cards it takes (none for a
@@ -45,10 +51,18 @@ void Aplica(Mundo& m, int l, const Paso& p);
 // drops its least valuable card by that order; points break the ties.
 Paso Politica(const Mundo& m, int l, bool abierto, bool voraz = false);
 
+// The game's classic search as side l would make it in m: hand positions in
+// order, for each the table positions from every start left to right, each
+// card kept while the total stays at most 15, the first 15 taken; on a full
+// table the search of every set; otherwise the drop of the card in its
+// highest hand position. Where m does not place the cards, the player who
+// takes what it can.
+Paso Clasica(const Mundo& m, int l);
+
 // Plays the hand out from m (the deals included) and returns the points
 // each side makes in it. Side `voraz` (none when -1) plays as the player
-// who takes what it can.
-std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto, int voraz = -1);
+// who takes what it can, side `clasico` (none when -1) by the classic search.
+std::array<int, 2> JuegaHastaElFin(Mundo& m, bool abierto, int voraz = -1, int clasico = -1);
 
 // The points of a hand played out to m (hands empty, nothing left to
 // deal): the rest of the table goes to the last taker, then the count.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <random>
 
@@ -55,6 +56,11 @@ niveles::Mundo MundoDe(const Estado& e, Lado turno) {
   m.mesa = CartasEnMesa(e);
   m.ultimo = e.ultimo == Duenio::Cpu ? 0 : e.ultimo == Duenio::Humano ? 1 : -1;
   m.turno = Indice(turno);
+  // Where the cards lie, for the classic search.
+  m.cantMesa = e.cantMesa;
+  for (int j = 0; j < e.cantMesa; ++j) m.enMesa[j] = e.mesa[j].ocupado ? e.mesa[j].carta : 0;
+  for (int l = 0; l < 2; ++l)
+    for (int r = 0; r < kMano; ++r) m.ranura[l][r] = e.manos[l][r].ocupado ? e.manos[l][r].carta : 0;
   return m;
 }
 
@@ -185,6 +191,54 @@ TEST(Cierre, AgainstThePlayerWhoTakesWhatItCanAsEveryLineByTheRules) {
   EXPECT_GT(mas, 20);
 }
 
+// The best answer of `yo` to the other side playing the game's classic
+// search, every line by the rules.
+double ContraClasicoPorLasReglas(const Estado& e, Lado turno, int yo, const std::array<int, 2>& puntaje) {
+  if (ManoVacia(e, Lado::Cpu) && ManoVacia(e, Lado::Humano)) {
+    Estado f = e;
+    RestoAlUltimo(f);
+    return niveles::ValorDeMano(Marcador::Comun(), puntaje, yo, Puntos(Cuenta(f)));
+  }
+  const Lado l = ManoVacia(e, turno) ? Otro(turno) : turno;
+  if (Indice(l) != yo) {
+    Estado w = e;
+    Aplica(w, l, niveles::DecisionClasica(VistaDe(e, l, {})).jugada);
+    return ContraClasicoPorLasReglas(w, Otro(l), yo, puntaje);
+  }
+  double mejor = -1e9;
+  for (const Jugada& j : JugadasLegales(e, l)) {
+    Estado w = e;
+    Aplica(w, l, j);
+    mejor = std::max(mejor, ContraClasicoPorLasReglas(w, Otro(l), yo, puntaje));
+  }
+  return mejor;
+}
+
+TEST(Cierre, AgainstTheClassicSearchAsEveryLineByTheRules) {
+  int vistos = 0, otroQueVoraz = 0;
+  for (bool amontona : {false, true}) {
+    for (const Momento& m : Cierres(95, amontona)) {
+      for (int yo : {0, 1}) {
+        const niveles::Mundo w = MundoDe(m.estado, m.lado);
+        double v = 0;
+        ASSERT_TRUE(niveles::ValorContraClasico(w, yo, Puntaje(m.estado), Marcador::Comun(), v));
+        EXPECT_NEAR(v, ContraClasicoPorLasReglas(m.estado, m.lado, yo, Puntaje(m.estado)), 1e-9) << vistos;
+        niveles::Cierre c;
+        ASSERT_TRUE(niveles::ValorCierre(w, yo, Puntaje(m.estado), Marcador::Comun(), c));
+        EXPECT_GE(v, c.valor - 1e-9) << vistos;
+        double voraz = 0;
+        ASSERT_TRUE(niveles::ValorContraVoraz(w, yo, Puntaje(m.estado), Marcador::Comun(), voraz));
+        otroQueVoraz += std::abs(v - voraz) > 1e-6;
+      }
+      ++vistos;
+    }
+  }
+  ASSERT_GT(vistos, 100);
+  // Positions where the search is worth other than the player who takes
+  // what it can.
+  EXPECT_GT(otroQueVoraz, 20);
+}
+
 TEST(Cierre, GivesUpPastItsBudget) {
   const auto ms = Cierres(92, false);
   ASSERT_FALSE(ms.empty());
@@ -194,6 +248,7 @@ TEST(Cierre, GivesUpPastItsBudget) {
   double v = 0;
   EXPECT_FALSE(niveles::ValorContraVoraz(MundoDe(m.estado, m.lado), 0, Puntaje(m.estado), Marcador::Comun(), v, 1));
   EXPECT_FALSE(niveles::ValorContraDescuidado(MundoDe(m.estado, m.lado), 0, Puntaje(m.estado), Marcador::Comun(), v, 1));
+  EXPECT_FALSE(niveles::ValorContraClasico(MundoDe(m.estado, m.lado), 0, Puntaje(m.estado), Marcador::Comun(), v, 1));
 }
 
 TEST(Experto, AfterTheLastDealPlaysTheBestLine) {
@@ -293,18 +348,42 @@ TEST(Experto, AfterTheLastDealAnswersASideThatTakesWhatItCan) {
   EXPECT_GT(otraQueLaMejor, 3) << vistos;
 }
 
-// Against a side that has taken whenever it could but not always the take
-// worth most (the game's own search, the first take it finds), the expert's
-// move after the last deal is the best answer to a side that takes any take
-// alike; against the other sides of those hands, the best against best play.
-TEST(Experto, AfterTheLastDealAnswersASideThatTakesAnyTake) {
-  int vistos = 0, cualquiera = 0, otraQueLaMejor = 0;
+// The best answer of `yo` to the classic search, the mean over the ways the
+// other side's cards could lie in the hand positions it holds.
+double ContraClasicoEnCualquierOrden(const Estado& e, Lado turno, int yo, const std::array<int, 2>& puntaje) {
+  const int otro = 1 - yo;
+  std::vector<int> huecos;
+  std::vector<Carta> cartas;
+  for (int r = 0; r < kMano; ++r)
+    if (e.manos[otro][r].ocupado) huecos.push_back(r), cartas.push_back(e.manos[otro][r].carta);
+  std::sort(cartas.begin(), cartas.end());
+  double suma = 0;
+  int formas = 0;
+  do {
+    Estado w = e;
+    for (std::size_t i = 0; i < huecos.size(); ++i) w.manos[otro][huecos[i]].carta = cartas[i];
+    suma += ContraClasicoPorLasReglas(w, turno, yo, puntaje);
+    ++formas;
+  } while (std::next_permutation(cartas.begin(), cartas.end()));
+  return suma / formas;
+}
+
+// Against a side whose every drop this hand was the card of its highest
+// hand position and that has not played as one that takes what it can (the
+// game's own search), the expert's move after the last deal is the best
+// answer to that search; against a side that has taken whenever it could
+// but not always the take worth most, the best answer to a side that takes
+// any take alike; against the other sides of those hands, the best against
+// best play.
+TEST(Experto, AfterTheLastDealAnswersTheClassicSearchOrASideThatTakesAnyTake) {
+  int vistos = 0, clasica = 0, cualquiera = 0, otraQueLaMejor = 0;
   for (const Momento& m : CierresContra(97, 500, niveles::DecisionClasica)) {
     const auto legales = JugadasLegales(m.estado, m.lado);
     if (legales.size() < 2) continue;
     const Vista v = m.Vista();
     const niveles::Conducta c = niveles::ConductaDelOtro(v, true, CartasEnMano(m.estado, Otro(m.lado)));
     if (c.Codiciosa(0)) continue;
+    const bool comoClasica = niveles::ConductaClasicaDelOtro(v).Clasica(1) && !niveles::ConductaDelOtro(v).Codiciosa(0);
     const int yo = Indice(m.lado);
     const auto puntaje = Puntaje(m.estado);
     niveles::Experto x(5);
@@ -313,19 +392,23 @@ TEST(Experto, AfterTheLastDealAnswersASideThatTakesAnyTake) {
     for (const Jugada& o : legales) {
       Estado w = m.estado;
       Aplica(w, m.lado, o);
-      const double a = ContraDescuidadoPorLasReglas(w, Otro(m.lado), yo, puntaje);
+      const double a = comoClasica        ? ContraClasicoEnCualquierOrden(w, Otro(m.lado), yo, puntaje)
+                       : c.TomaCualquiera() ? ContraDescuidadoPorLasReglas(w, Otro(m.lado), yo, puntaje)
+                                            : PorLasReglas(w, Otro(m.lado), yo, puntaje);
       const double b = PorLasReglas(w, Otro(m.lado), yo, puntaje);
-      mejor = std::max(mejor, c.TomaCualquiera() ? a : b);
+      mejor = std::max(mejor, a);
       mejorJugando = std::max(mejorJugando, b);
-      if (o == j) elegida = c.TomaCualquiera() ? a : b, elegidaJugando = b;
+      if (o == j) elegida = a, elegidaJugando = b;
     }
     EXPECT_NEAR(elegida, mejor, 1e-9) << vistos;
-    cualquiera += c.TomaCualquiera();
+    clasica += comoClasica;
+    cualquiera += !comoClasica && c.TomaCualquiera();
     otraQueLaMejor += elegidaJugando < mejorJugando - 1e-6;
     ++vistos;
   }
   ASSERT_GT(vistos, 300);
-  EXPECT_GT(cualquiera, 100);
+  EXPECT_GT(clasica, 100);
+  EXPECT_GT(cualquiera, 20);
   EXPECT_GT(otraQueLaMejor, 3) << vistos;
 }
 

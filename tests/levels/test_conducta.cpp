@@ -140,5 +140,49 @@ TEST(Conducta, ReadsTheMovesWhoseHandIsKnown) {
   EXPECT_FALSE(niveles::ConductaDelOtro(ConHistoria(bueno, 0)).TomaCualquiera());
 }
 
+// The same move from hand position r.
+JugadaVista Desde(int r, JugadaVista j) {
+  j.jugada.mano = r;
+  return j;
+}
+
+TEST(Conducta, ReadsWhetherTheOtherSidePlaysTheClassicSearch) {
+  const Cartas nueve = Bit(E(9));
+  struct Caso {
+    const char* que;
+    std::vector<JugadaVista> suyas;
+    int enMano;
+    niveles::ConductaClasica esperada;
+    bool clasica;
+  };
+  const Caso casos[] = {
+      {"drops of the highest position held, each time",
+       {Desde(2, Movida(B(2), nueve)), Desde(1, Movida(C(3), nueve)), Desde(0, Movida(B(4), nueve))},
+       0, {3, 0, 0}, true},
+      {"a drop of the first position while the last held a card",
+       {Desde(0, Movida(B(2), nueve)), Desde(2, Movida(C(3), nueve)), Desde(1, Movida(B(4), nueve))},
+       0, {3, 1, 0}, false},
+      {"the highest held once the last has gone",
+       {Desde(2, Movida(B(5), Bit(E(10)), Bit(E(10)))), Desde(1, Movida(C(3), nueve))}, 1, {1, 0, 0}, true},
+      {"no drop seen yet", {Desde(0, Movida(B(5), Bit(E(10)), Bit(E(10))))}, 2, {0, 0, 0}, false},
+      {"a take of the last position while the first, played next, took too",
+       {Desde(2, Movida(B(5), Bit(E(10)), Bit(E(10)))), Desde(1, Movida(C(3), nueve)),
+        Desde(0, Movida(C(5), Bit(E(2)), 0))},
+       0, {2, 0, 1}, false},
+      {"a take of the last position while the first could not",
+       {Desde(2, Movida(B(5), Bit(E(10)), Bit(E(10)))), Desde(1, Movida(C(3), nueve)),
+        Desde(0, Movida(C(6), Bit(E(2)), 0))},
+       0, {2, 0, 0}, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const niveles::ConductaClasica x = niveles::ConductaClasicaDelOtro(ConHistoria(c.suyas, c.enMano));
+    EXPECT_EQ(x.tiradas, c.esperada.tiradas);
+    EXPECT_EQ(x.tiraFuera, c.esperada.tiraFuera);
+    EXPECT_EQ(x.tomaTardia, c.esperada.tomaTardia);
+    EXPECT_EQ(x.Clasica(1), c.clasica);
+  }
+}
+
 }  // namespace
 }  // namespace quelva::prueba

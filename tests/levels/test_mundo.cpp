@@ -2,9 +2,12 @@
 // against the rules' own count.
 #include <gtest/gtest.h>
 
+#include "clasico.h"
 #include "cuenta.h"
+#include "jugada.h"
 #include "marcador.h"
 #include "mundo.h"
+#include "posiciones.h"
 
 namespace quelva::prueba {
 namespace {
@@ -98,6 +101,70 @@ TEST(Mundo, ThePlayerWhoTakesWhatItCanTakesByTheOrderOfWhatTakesBring) {
     EXPECT_TRUE(p.toma) << c.voraz;
     EXPECT_EQ(p.tomadas, c.tomadas) << c.voraz;
   }
+}
+
+// A state as a world that places its cards: the table and hand positions
+// as the state holds them.
+Mundo ConLugares(const Estado& e, Lado turno) {
+  Mundo m;
+  for (Lado l : {Lado::Cpu, Lado::Humano}) {
+    m.mano[Indice(l)] = CartasEnMano(e, l);
+    m.pila[Indice(l)] = Pila(e, l);
+    for (int r = 0; r < kMano; ++r)
+      m.ranura[Indice(l)][r] = e.manos[Indice(l)][r].ocupado ? e.manos[Indice(l)][r].carta : 0;
+  }
+  m.mesa = CartasEnMesa(e);
+  m.cantMesa = e.cantMesa;
+  for (int j = 0; j < e.cantMesa; ++j) m.enMesa[j] = e.mesa[j].ocupado ? e.mesa[j].carta : 0;
+  m.turno = Indice(turno);
+  return m;
+}
+
+// The card of each table position (0 for none) past the last one in use.
+std::array<Carta, kCartas> Lugares(const Mundo& m) {
+  std::array<Carta, kCartas> out{};
+  for (int j = 0; j < m.cantMesa; ++j) out[j] = m.enMesa[j];
+  return out;
+}
+
+TEST(Mundo, TheClassicSearchInAWorldIsTheGamesOwnAndItsCardsLieWhereTheRulesPutThem) {
+  int vistos = 0, otraQueVoraz = 0, tiradas = 0, amontonadas = 0;
+  for (bool amontona : {false, true}) {
+    for (const Momento& mo : Recorre(23, 40, amontona)) {
+      const Vista v = mo.Vista();
+      if (Cuantas(v.MiMano()) == 0) continue;
+      const niveles::Decision d = niveles::DecisionClasica(v);
+      const Mundo m = ConLugares(mo.estado, mo.lado);
+      const int l = Indice(mo.lado);
+      const niveles::Paso p = niveles::Clasica(m, l);
+      // The same card, the same cards taken.
+      const Carta carta = mo.estado.manos[l][d.jugada.mano].carta;
+      Cartas tomadas = 0;
+      for (int j = 0; j < mo.estado.cantMesa; ++j)
+        if ((d.jugada.mesa >> j) & 1) tomadas |= Bit(mo.estado.mesa[j].carta);
+      ASSERT_EQ(p.carta, carta) << vistos;
+      ASSERT_EQ(p.toma, d.jugada.tipo == Jugada::Tipo::Toma) << vistos;
+      ASSERT_EQ(p.tomadas, tomadas) << vistos;
+      const niveles::Paso voraz = niveles::Politica(m, l, false, true);
+      otraQueVoraz += voraz.carta != p.carta || voraz.tomadas != p.tomadas;
+      // The move made both ways leaves every card where the rules put it.
+      Estado e = mo.estado;
+      Aplica(e, mo.lado, d.jugada);
+      Mundo w = m;
+      niveles::Aplica(w, l, p);
+      const Mundo esperado = ConLugares(e, Otro(mo.lado));
+      ASSERT_EQ(Lugares(w), Lugares(esperado)) << vistos;
+      ASSERT_EQ(w.ranura, esperado.ranura) << vistos;
+      tiradas += !p.toma;
+      amontonadas += !p.toma && e.cantMesa > kMesaBase;
+      ++vistos;
+    }
+  }
+  // The cases reach what tells the search apart.
+  EXPECT_GT(vistos, 1000);
+  EXPECT_GT(otraQueVoraz, 100);
+  EXPECT_GT(tiradas, 200);
+  EXPECT_GT(amontonadas, 20);
 }
 
 TEST(Marcador, TheChanceOfWinningFollowsTheScore) {
