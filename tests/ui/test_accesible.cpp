@@ -89,13 +89,7 @@ TEST_F(Accesible, CardsOfferSelectPlayAndTake) {
 }
 
 TEST_F(Accesible, TheComputersMovesAreSaidWhereAScreenReaderHearsThem) {
-  Vacia();
-  Pon(Humano(0), Espada(1));
-  Pon(Humano(1), Espada(2));
-  Pon(Humano(2), Espada(3));
-  Pon(Cpu(0), Copa(4));
-  Pon(Cpu(1), Basto(1));
-  Pon(Mesa(0), Oro(10));
+  TresEspadasContraDos();
   ventana->Soltada(Humano(1));
   vista::Anunciador* a = ventana->anunciador();
   EXPECT_EQ(a->ultimo(), "CPU jugó el as de bastos");

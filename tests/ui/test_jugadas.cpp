@@ -35,18 +35,6 @@ class Jugadas : public JuegoVentana {
     io.alPausar = [this] { J().seguimiento().Mira(); };
   }
   vista::JugadasVisibles& J() { return *ventana->jugadas(); }
-  // The player holds the as, 2 and 3 de espadas, the computer the 4 de copas
-  // and the as de bastos, the rey de oros lies on the table: the player's
-  // drop of the 2 leaves the computer nothing to take.
-  void TresEspadasContraDos() {
-    Vacia();
-    Pon(Humano(0), Espada(1));
-    Pon(Humano(1), Espada(2));
-    Pon(Humano(2), Espada(3));
-    Pon(Cpu(0), Copa(4));
-    Pon(Cpu(1), Basto(1));
-    Pon(Mesa(0), Oro(10));
-  }
 };
 
 TEST_F(Jugadas, TheSideColumnSitsBesideTheBoardInsideTheWindow) {
