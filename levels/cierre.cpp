@@ -23,17 +23,25 @@ class Busqueda {
   Busqueda(int yo, const std::array<int, 2>& puntaje, const Marcador& marcador, long nodos)
       : yo_(yo), puntaje_(puntaje), marcador_(marcador), quedan_(nodos) {}
 
+  // Both hands played out: the hand is counted.
+  static bool Acabada(const Mundo& m) { return m.mano[0] == 0 && m.mano[1] == 0; }
+  // The side to move; a side with nothing left in its hand passes.
+  static int QuienJuega(const Mundo& m) { return m.mano[m.turno] == 0 ? 1 - m.turno : m.turno; }
+  // What the counted hand is worth to `yo`, and its points over the other's.
+  Cierre Final(const Mundo& m) const {
+    Mundo f = m;
+    const auto puntos = PuntosDeMano(f);
+    return {ValorDeMano(marcador_, puntaje_, yo_, puntos), puntos[yo_] - puntos[1 - yo_]};
+  }
+
   // Alpha-beta over the rest of the hand; false once the budget is spent.
   bool Valor(const Mundo& m, double alfa, double beta, Cierre& v) {
     if (--quedan_ < 0) return false;
-    if (m.mano[0] == 0 && m.mano[1] == 0) {
-      Mundo f = m;
-      const auto puntos = PuntosDeMano(f);
-      v = {ValorDeMano(marcador_, puntaje_, yo_, puntos), puntos[yo_] - puntos[1 - yo_]};
+    if (Acabada(m)) {
+      v = Final(m);
       return true;
     }
-    int l = m.turno;
-    if (m.mano[l] == 0) l = 1 - l;
+    const int l = QuienJuega(m);
     Paso pasos[kCartas * 4];
     const int n = Pasos(m, l, pasos);
     if (quedan_ < 0) return false;
@@ -58,13 +66,11 @@ class Busqueda {
   // false once the budget is spent.
   bool ContraVoraz(const Mundo& m, double& v, bool clasico = false) {
     if (--quedan_ < 0) return false;
-    if (m.mano[0] == 0 && m.mano[1] == 0) {
-      Mundo f = m;
-      v = ValorDeMano(marcador_, puntaje_, yo_, PuntosDeMano(f));
+    if (Acabada(m)) {
+      v = Final(m).valor;
       return true;
     }
-    int l = m.turno;
-    if (m.mano[l] == 0) l = 1 - l;
+    const int l = QuienJuega(m);
     if (l != yo_) {
       Mundo w = m;
       Aplica(w, l, clasico ? Clasica(m, l) : Politica(m, l, false, true));
@@ -90,13 +96,11 @@ class Busqueda {
   // choices. False once the budget is spent.
   bool ContraDescuidado(const Mundo& m, double& v) {
     if (--quedan_ < 0) return false;
-    if (m.mano[0] == 0 && m.mano[1] == 0) {
-      Mundo f = m;
-      v = ValorDeMano(marcador_, puntaje_, yo_, PuntosDeMano(f));
+    if (Acabada(m)) {
+      v = Final(m).valor;
       return true;
     }
-    int l = m.turno;
-    if (m.mano[l] == 0) l = 1 - l;
+    const int l = QuienJuega(m);
     Paso pasos[kCartas * 4];
     int n = Pasos(m, l, pasos);
     if (quedan_ < 0) return false;
