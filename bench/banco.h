@@ -26,9 +26,16 @@ class Vigia {
 // Every question is answered Yes, so a finished match starts the next one.
 class InteraccionBanco : public Interaccion {
  public:
+  // Nobody reads a box here unless a checker looks on: it is answered by its
+  // buttons alone.
+  bool Atiende(Evento& e) override {
+    if (e.tipo != Evento::Tipo::Caja || vigia) return Interaccion::Atiende(e);
+    e.respuesta = Contesta(e.botones);
+    return true;
+  }
   Respuesta MsgBox(const std::string& texto, Botones botones, Icono, const std::string&) override {
     if (vigia) vigia->Caja(texto);
-    return botones == Botones::SiNo ? Respuesta::Si : Respuesta::Aceptar;
+    return Contesta(botones);
   }
   std::string TextoDe(const Mensaje& m) override { return textos::Texto(m); }
   std::string InputBox(const std::string&, const std::string&, const std::string&) override {
@@ -42,6 +49,10 @@ class InteraccionBanco : public Interaccion {
     if (vigia) vigia->Resultados(m);
   }
   void TerminarPrograma() override { ++terminado; }
+
+  static Respuesta Contesta(Botones botones) {
+    return botones == Botones::SiNo ? Respuesta::Si : Respuesta::Aceptar;
+  }
 
   std::uint64_t manos = 0;  // hands counted so far
   int terminado = 0;

@@ -137,6 +137,27 @@ void Tablero::PonerPicture(Ranura r, const std::string& p) {
   avisa(Elemento::Carta, r);
 }
 
+void Tablero::PonerPictureDeCarta(Ranura r, int carta, std::uint64_t lectura, const std::string& p) {
+  DibujosDeCartas& m = porCarta_;
+  if (carta < 1 || carta > kMesaMax || lectura == 0) return PonerPicture(r, p);
+  if (m.lectura != lectura || m.lista != j_.dibujos) {
+    m.lectura = lectura;
+    m.lista = j_.dibujos;
+    m.dibujo.fill(DibujosDeCartas::kSinVer);
+  }
+  int& d = m.dibujo[static_cast<std::size_t>(carta)];
+  ImagenCarta& c = img(r);
+  if (d == DibujosDeCartas::kSinVer) {
+    PonerPicture(r, p);
+    d = c.Dibujo;
+    m.lista = j_.dibujos;
+    return;
+  }
+  if (d == c.Dibujo) return;
+  c.Dibujo = d;
+  avisa(Elemento::Carta, r);
+}
+
 void Tablero::CopiarCarta(Ranura destino, Ranura origen) {
   const ImagenCarta& o = img(origen);
   ImagenCarta& d = img(destino);

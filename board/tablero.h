@@ -125,6 +125,7 @@ class Tablero {
     // picture: the deck's forty are all there after a hand or so.
     std::shared_ptr<const std::vector<std::string>> dibujos;
     std::uint64_t fueraMesa = 0;
+    std::uint64_t ocupadasMesa = 0;  // bit j: table position j shows its card
     unsigned fueraManos = 0;
     unsigned reversosSinCarta = (1u << kMano) - 1;  // hidden slots, backs shown
   };
@@ -167,6 +168,10 @@ class Tablero {
     if (c.Visible == v) return;
     c.Visible = v;
     if (r.fila == Fila::Cpu) anotaReverso(r.pos);
+    if (r.fila == Fila::Mesa) {
+      const std::uint64_t bit = std::uint64_t{1} << r.pos;
+      j_.ocupadasMesa = v ? j_.ocupadasMesa | bit : j_.ocupadasMesa & ~bit;
+    }
     avisa(Elemento::Carta, r);
   }
   void Habilitar(Ranura r, bool v) { cambia(img(r).Enabled, v, Elemento::Carta, r); }
@@ -190,12 +195,19 @@ class Tablero {
   }
   // The slot shows the picture at path p.
   void PonerPicture(Ranura r, const std::string& p);
+  // The same for p, the picture of card `carta` in one reading of the card
+  // index (`lectura`, never 0): every deal shows forty of them, and after a
+  // hand or so each is found by its card instead of by its path.
+  void PonerPictureDeCarta(Ranura r, int carta, std::uint64_t lectura, const std::string& p);
 
   // The slots that stand away from their row's resting top or are marked:
   // bit j for table position j, and in FueraManos bit i for the human's slot
   // i and bit kMano + i for the computer's. The tidy-ups and the take of
   // every turn visit only these instead of every slot.
   std::uint64_t FueraMesa() const { return j_.fueraMesa; }
+  // The table positions that show a card, bit j for position j: what the
+  // record of every move and the look for an empty table read.
+  std::uint64_t OcupadasMesa() const { return j_.ocupadasMesa; }
   unsigned FueraManos() const { return j_.fueraManos; }
   static int TopReposo(Fila f) {
     return f == Fila::Mesa ? top::kMesaReposo : f == Fila::Humano ? top::kHumanoReposo : top::kCpu;
@@ -338,6 +350,18 @@ class Tablero {
   static std::size_t PistaDe(const std::string& p);
   std::array<int, kPistas> pistas_{};
   static ImagenCarta NuevaMesa();
+
+  // The place of each card's picture among the pictures of one list, for
+  // one reading of the card index. The list is held, so that it is never
+  // another one at the same address; a list the board grew itself keeps the
+  // places, as a list only grows at its end.
+  struct DibujosDeCartas {
+    static constexpr int kSinVer = -2;
+    std::uint64_t lectura = 0;
+    std::shared_ptr<const std::vector<std::string>> lista;
+    std::array<int, kMesaMax + 1> dibujo{};
+  };
+  DibujosDeCartas porCarta_;
 
   Jugada j_;
   std::array<std::string, kMano> reversoPicture_{};

@@ -75,6 +75,9 @@ class classnaipe {
     return v_.duenio[k] == Duenio::Otro ? v_.otros[k] : TextoDeDuenio(v_.duenio[k]);
   }
   const std::string& Mazo_Imagen(int i) const { return textos_->imagen[Lugar(i)]; }
+  // Which reading of the card-index file the forty pictures are exactly as
+  // it gave them, unique in the program; 0 once one of them was written.
+  std::uint64_t LecturaImagenes() const { return textos_->lectura; }
   void aMazo_Numero(int i, Entero modifica) { v_.numero[Lugar(i)] = modifica; }
   void aMazo_Palo(int i, std::string modifica);
   void aMazo_Duenio(int i, std::string_view modifica);

@@ -65,11 +65,7 @@ void Playing::CierraToma(const std::string& duenio) {
   tablero_.MostrarSumando(false);
 }
 
-bool Playing::HayCartaEnMesa() const {
-  for (const ImagenCarta& c : tablero_.FilaMesa())
-    if (c.Visible) return true;
-  return false;
-}
+bool Playing::HayCartaEnMesa() const { return tablero_.OcupadasMesa() != 0; }
 
 Paso<> Playing::SumaQuelva(std::string duenio) {
   if (HayCartaEnMesa()) co_return;

@@ -13,9 +13,8 @@ namespace quelva {
 namespace {
 
 bool OchoOcupadas(const Tablero& t) {
-  for (int j = 0; j < Tablero::kMesaBase; ++j)
-    if (!t.Visible(Mesa(j))) return false;
-  return true;
+  constexpr std::uint64_t kOcho = (std::uint64_t{1} << Tablero::kMesaBase) - 1;
+  return (t.OcupadasMesa() & kOcho) == kOcho;
 }
 
 // The number Verifica adds for the card in this slot, from the deck's
@@ -82,18 +81,14 @@ Busqueda BuscaEnCifras(Playing& p) {
   const auto& mesa = t.FilaMesa();
   const auto& cpu = t.FilaCpu();
   const int cantMesa = t.CantMesa();
-  // The occupied table positions in slot order, and their numbers. Which
-  // positions are occupied is as random as the game: every position is
-  // written and only an occupied one is kept, without a branch.
+  // The occupied table positions in slot order, and their numbers.
   const auto& numeros = p.naipe().Guarda().numero;
   int pos[Tablero::kMesaMax];
   int num[Tablero::kMesaMax];
   int n = 0;
-  for (int j = 0; j < cantMesa; ++j) {
-    const ImagenCarta& m = mesa[static_cast<std::size_t>(j)];
-    pos[n] = j;
-    num[n] = NumeroDe(numeros, m);
-    n += m.Visible;
+  for (std::uint64_t f = t.OcupadasMesa(); f != 0; f &= f - 1, ++n) {
+    pos[n] = std::countr_zero(f);
+    num[n] = NumeroDe(numeros, mesa[static_cast<std::size_t>(pos[n])]);
   }
   // The totals the table's cards make tell at once of a hand card for which
   // no attempt can reach 15.

@@ -27,7 +27,12 @@ reglas::Lugar LugarDe(const ImagenCarta& c) {
 }  // namespace
 
 reglas::Estado EstadoDe(const Playing& juego) {
-  reglas::Estado e = reglas::EstadoInicial();
+  reglas::Estado e;
+  EstadoEn(juego, e);
+  return e;
+}
+
+void EstadoEn(const Playing& juego, reglas::Estado& e) {
   const classnaipe& n = juego.naipe();
   const classquelva& q = juego.quelva();
   const Tablero& t = juego.tablero();
@@ -43,6 +48,7 @@ reglas::Estado EstadoDe(const Playing& juego) {
                 static_cast<int>(Duenio::Player2) - 1 == static_cast<int>(reglas::Duenio::Humano));
   const auto& duenios = n.Guarda().duenio;
   constexpr auto kVacio = static_cast<std::uint8_t>(reglas::Duenio::Vacio);
+  e.duenio[0] = reglas::Duenio::Ninguno;  // unused, as in a fresh match
   for (std::size_t k = 0; k < duenios.size(); ++k) {
     const auto codigo = static_cast<std::uint8_t>(static_cast<std::uint8_t>(duenios[k]) - 1);
     e.duenio[k + 1] = static_cast<reglas::Duenio>(std::min(codigo, kVacio));
@@ -54,6 +60,9 @@ reglas::Estado EstadoDe(const Playing& juego) {
   e.cantMesa = static_cast<std::uint8_t>(t.CantMesa());
   const auto mesa = t.FilaMesa();
   const std::size_t cant = std::min<std::size_t>(mesa.size(), reglas::kMesaMax);
+  // Positions not in use hold what a fresh match's do: the row is copied
+  // whole, in a few wide moves, and the positions in use written over it.
+  e.mesa = reglas::detalle::kInicial.mesa;
   for (std::size_t j = 0; j < cant; ++j) e.mesa[j] = LugarDe(mesa[j]);
   e.quelvas = {q.QuelvaP1(), q.QuelvaP2()};
   e.ultimo = DeCodigo(q.UltimoqLevantaCodigo());
@@ -62,7 +71,6 @@ reglas::Estado EstadoDe(const Playing& juego) {
   e.primermano = n.Primermano();
   e.repartidas = n.Repartidas();
   e.puntaje = {n.Puntajecpu(), n.Puntajehumano()};
-  return e;
 }
 
 reglas::Cifras CifrasDe(const Playing& juego, Fila mano) {

@@ -8,6 +8,8 @@
 namespace quelva {
 
 reglas::Estado EstadoDe(const Playing& juego);
+// The same, written over e: every field of it is set.
+void EstadoEn(const Playing& juego, reglas::Estado& e);
 
 // One hand and the table as the board shows them, with the numbers the
 // records give the cards (what Verifica adds), for the rules' take search.

@@ -41,7 +41,12 @@ struct Evento {
   // Caja: the message by its identifier and values (none for a text the
   // game does not name), its text, title, buttons and icon. Entrada: texto
   // is the prompt, defecto the text offered.
+  //
+  // A box the game names carries its message and title by name only: the
+  // player's side writes their words (Interaccion::Redacta) where it shows
+  // them, so a side that answers without reading pays nothing for them.
   std::optional<Mensaje> mensaje;
+  std::optional<Mensaje> mensajeTitulo;
   std::string texto;
   std::string titulo;
   Botones botones = Botones::Aceptar;

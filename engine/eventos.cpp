@@ -38,9 +38,8 @@ bool Playing::Espera::Suspende(std::coroutine_handle<> h) {
 Evento Playing::Caja(const Mensaje& texto, Botones botones, Icono icono, const Mensaje& titulo) {
   Evento e;
   e.tipo = Evento::Tipo::Caja;
-  e.texto = io_.TextoDe(texto);
-  e.titulo = io_.TextoDe(titulo);
   e.mensaje = texto;
+  e.mensajeTitulo = titulo;
   e.botones = botones;
   e.icono = icono;
   return e;

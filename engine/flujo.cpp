@@ -177,11 +177,11 @@ void Playing::SeReparte() {
     libre[r] = false;
     if (naipe_->Primermano() && t <= 4) {
       naipe_->aMazo_Duenio(r, Duenio::LaMesa);
-      UpdateImagenDesktop(t, naipe_->Mazo_Imagen(r), r);
+      UpdateImagenDesktop(t, r);
       ++t;
     } else {
       naipe_->aMazo_Duenio(r, k <= 3 ? Duenio::Player1 : Duenio::Player2);
-      UpdateImagenDesktop(k + 4, naipe_->Mazo_Imagen(r), r);
+      UpdateImagenDesktop(k + 4, r);
       ++k;
     }
     --libres;

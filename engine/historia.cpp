@@ -1,5 +1,8 @@
 // The hand's public moves, noted as each is made, for the computer's levels
 // to read what the other side has shown.
+#include <bit>
+#include <cstdint>
+
 #include "estado_juego.h"
 #include "jugada.h"
 #include "playing.h"
@@ -14,15 +17,26 @@ reglas::Carta CartaDe(const ImagenCarta& c) {
 
 reglas::Cartas MesaDe(const Tablero& t) {
   reglas::Cartas s = 0;
-  for (const ImagenCarta& c : t.FilaMesa())
-    if (c.Visible && CartaDe(c) != 0) s |= reglas::Bit(CartaDe(c));
-  return s;
+  const auto mesa = t.FilaMesa();
+  for (std::uint64_t f = t.OcupadasMesa(); f != 0; f &= f - 1)
+    s |= reglas::Bit(CartaDe(mesa[static_cast<std::size_t>(std::countr_zero(f))]));
+  // A slot naming no card gives bit 0, which is no card's.
+  return s & ~reglas::Bit(0);
 }
 
 }  // namespace
 
 void Playing::NotaJugadaPc(const reglas::JugadaVista& j) {
   if (j.lado == reglas::Lado::Cpu && ultimaJugadaPc_) ultimaJugadaPc_->hecha = j;
+}
+
+void Playing::AnotaJugadaHumana(const reglas::Jugada& jugada) {
+  // Written in place: the match is read once per move, straight into the
+  // record.
+  JugadaHumana& h = mano_.jugadas.emplace_back();
+  EstadoEn(*this, h.antes);
+  h.historia = mano_.historia.size();
+  h.jugada = jugada;
 }
 
 void Playing::AnotaTirada(Ranura Source) {
@@ -32,8 +46,7 @@ void Playing::AnotaTirada(Ranura Source) {
   j.carta = CartaDe(tablero_.Img(Source));
   j.mesaAntes = MesaDe(tablero_);
   NotaJugadaPc(j);
-  if (j.lado == reglas::Lado::Humano)
-    mano_.jugadas.push_back({EstadoDe(*this), mano_.historia.size(), j.jugada});
+  if (j.lado == reglas::Lado::Humano) AnotaJugadaHumana(j.jugada);
   mano_.historia.push_back(j);
 }
 
@@ -49,21 +62,21 @@ void Playing::AnotaToma(Duenio codigo) {
     }
   const auto& mesa = tablero_.FilaMesa();
   bool queda = false;
-  for (int p = 0; p < tablero_.CantMesa(); ++p) {
+  for (std::uint64_t f = tablero_.OcupadasMesa(); f != 0; f &= f - 1) {
+    const int p = std::countr_zero(f);
     const ImagenCarta& c = mesa[static_cast<std::size_t>(p)];
-    if (!c.Visible) continue;
     if (c.Marca == 1) {
       j.jugada.mesa |= std::uint64_t{1} << p;
-      if (CartaDe(c) != 0) j.tomadas |= reglas::Bit(CartaDe(c));
+      j.tomadas |= reglas::Bit(CartaDe(c));
     } else {
       queda = true;
     }
   }
+  j.tomadas &= ~reglas::Bit(0);
   j.mesaAntes = MesaDe(tablero_);
   j.quelva = !queda;
   NotaJugadaPc(j);
-  if (j.lado == reglas::Lado::Humano)
-    mano_.jugadas.push_back({EstadoDe(*this), mano_.historia.size(), j.jugada});
+  if (j.lado == reglas::Lado::Humano) AnotaJugadaHumana(j.jugada);
   mano_.historia.push_back(j);
 }
 

@@ -6,6 +6,7 @@ namespace quelva {
 bool Interaccion::Atiende(Evento& e) {
   switch (e.tipo) {
     case Evento::Tipo::Caja:
+      Redacta(e);
       e.respuesta = MsgBox(e.texto, e.botones, e.icono, e.titulo);
       return true;
     case Evento::Tipo::Entrada:
@@ -25,6 +26,16 @@ bool Interaccion::Atiende(Evento& e) {
       return true;
   }
   return true;
+}
+
+void Interaccion::Redacta(Evento& e) {
+  if (e.tipo != Evento::Tipo::Caja) return;
+  if (e.mensajeTitulo) {
+    e.titulo = TextoDe(*e.mensajeTitulo);
+    e.mensajeTitulo.reset();
+  }
+  // The message itself stays: what is shown may still be asked for by name.
+  if (e.mensaje && e.texto.empty()) e.texto = TextoDe(*e.mensaje);
 }
 
 }  // namespace quelva

@@ -23,6 +23,9 @@ class Interaccion {
   // answer written into it; false when Playing::Responde will bring it. The
   // end of the program is never answered: the game does not go on after it.
   virtual bool Atiende(Evento& e);
+  // Writes the words of a box the game named into its text and title, once;
+  // every side that shows a box calls it first.
+  void Redacta(Evento& e);
 
   // A modal message box. An empty title shows the application's title.
   virtual Respuesta MsgBox(const std::string& texto, Botones botones, Icono icono,

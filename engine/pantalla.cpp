@@ -17,6 +17,14 @@ void Playing::UpdateImagenDesktop(int i, const std::string& Imagen, int subind) 
   tablero_.PonerIndice(r, subind);
 }
 
+void Playing::UpdateImagenDesktop(int i, int subind) {
+  Ranura r;
+  const std::string& imagen = naipe_->Mazo_Imagen(subind);
+  if (imagen.empty() || !RanuraDeNumero(i, r)) return;
+  tablero_.PonerPictureDeCarta(r, subind, naipe_->LecturaImagenes(), imagen);
+  tablero_.PonerIndice(r, subind);
+}
+
 void Playing::SetPantalla() {
   for (int i = 0; i < Tablero::kMano; ++i) {
     tablero_.Mostrar(Cpu(i), true);

@@ -165,6 +165,8 @@ class Playing {
 
   // --- board operations
   void UpdateImagenDesktop(int i, const std::string& Imagen, int subind);
+  // The same with card subind's picture as the records name it.
+  void UpdateImagenDesktop(int i, int subind);
   void SetPantalla();
   void EmprolijaDesktop();
   void CargaReverso();
@@ -271,6 +273,7 @@ class Playing {
   void NotaJugadaPc(const reglas::JugadaVista& j);
   // Keeps the state of the match as the player's turn starts.
   void AnotaTurnoHumano();
+  void AnotaJugadaHumana(const reglas::Jugada& jugada);
   // AsignoANaipe with the owner's code where it has one, its text otherwise.
   void AsignoANaipe(int subind, Duenio codigo, const std::string& texto);
   // ImagenCargable for the card backs, remembered while the file stays the same.

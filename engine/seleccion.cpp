@@ -1,4 +1,5 @@
 // Selecting cards for a take and dropping a card onto the table.
+#include <bit>
 #include <string>
 
 #include "estado_juego.h"
@@ -74,14 +75,13 @@ Paso<> Playing::VerificaMayor15(Ranura carta, bool mueve, int total) {
 bool Playing::PuedeLevantar(Fila mano) const { return reglas::HayToma(CifrasDe(*this, mano)); }
 
 int Playing::PosicionLibre(Fila mano) {
-  const auto& mesa = tablero_.FilaMesa();
-  for (int j = 0; j < Tablero::kMesaBase; ++j)
-    if (!mesa[static_cast<std::size_t>(j)].Visible) return j;
+  // The first position without a card, in slot order.
+  const int libre = std::countr_one(tablero_.OcupadasMesa());
+  if (libre < Tablero::kMesaBase) return libre;
   // The eight places are taken: a player who can take must take; one who
   // cannot puts the card beside the others, as the table has no limit.
   if (PuedeLevantar(mano)) return -1;
-  for (int j = Tablero::kMesaBase; j < tablero_.CantMesa(); ++j)
-    if (!mesa[static_cast<std::size_t>(j)].Visible) return j;
+  if (libre < tablero_.CantMesa()) return libre;
   const int nueva = tablero_.CantMesa();
   if (nueva >= Tablero::kMesaMax) return -1;
   tablero_.AseguraMesa(nueva);

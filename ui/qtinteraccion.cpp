@@ -166,6 +166,7 @@ void QtInteraccion::TerminarPrograma() {
 
 bool QtInteraccion::Atiende(Evento& e) {
   if (cerrando_) return false;
+  Redacta(e);
   // A box closed because the window closes is no answer of the player's.
   if (!responde) return Interaccion::Atiende(e) && !cerrando_;
   switch (e.tipo) {

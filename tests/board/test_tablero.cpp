@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -357,6 +359,81 @@ TEST(Tablero, KnowsWhichSlotsAreOutOfRest) {
   t.Reinicia();
   EXPECT_EQ(t.FueraMesa(), 0u);
   EXPECT_EQ(t.FueraManos(), 0u);
+}
+
+// The positions showing a card, after random shows and hides, growing and
+// trimming the table, keeping a play and bringing it back: the mask always
+// names exactly the visible positions.
+TEST(Tablero, KnowsWhichTablePositionsShowACard) {
+  Tablero t;
+  std::mt19937 gen(7);
+  auto comprueba = [&](int paso) {
+    std::uint64_t visibles = 0;
+    for (int j = 0; j < t.CantMesa(); ++j)
+      if (t.Visible(Mesa(j))) visibles |= std::uint64_t{1} << j;
+    ASSERT_EQ(t.OcupadasMesa(), visibles) << "step " << paso;
+  };
+  Tablero::Jugada guardada = t.Guarda();
+  for (int paso = 0; paso < 3000; ++paso) {
+    const int accion = static_cast<int>(gen() % 10);
+    if (accion < 6) {
+      t.Mostrar(Mesa(static_cast<int>(gen() % static_cast<unsigned>(t.CantMesa()))), gen() % 2 == 0);
+    } else if (accion == 6) {
+      t.AseguraMesa(static_cast<int>(gen() % Tablero::kMesaMax));
+    } else if (accion == 7) {
+      t.RecortaMesa();
+    } else if (accion == 8) {
+      t.GuardaEn(guardada);
+    } else {
+      t.Restaura(guardada);
+    }
+    comprueba(paso);
+  }
+  t.Reinicia();
+  EXPECT_EQ(t.OcupadasMesa(), 0u);
+}
+
+// A card's picture found by its card gives the slot what the path would,
+// whatever came between: other paths added to the list, a kept play with a
+// shorter list brought back, a new reading of the card index, a fresh board,
+// and pictures given by path to the same slots.
+TEST(Tablero, ACardsPictureIsTheOneItsPathGives) {
+  std::vector<std::string> lectura1, lectura2;
+  for (int k = 1; k <= 40; ++k) {
+    lectura1.push_back("/juego/" + std::to_string(k) + ".BMP");
+    lectura2.push_back("/juego/" + std::to_string(41 - k) + ".BMP");  // the same paths, other cards
+  }
+  Tablero porCarta, porRuta;
+  std::mt19937 gen(11);
+  const std::vector<Ranura> ranuras = {Humano(0), Humano(2), Cpu(1), Mesa(0), Mesa(3), Mesa(7)};
+  Tablero::Jugada guardadaCarta = porCarta.Guarda(), guardadaRuta = porRuta.Guarda();
+  for (int paso = 0; paso < 4000; ++paso) {
+    const Ranura r = ranuras[gen() % ranuras.size()];
+    const int accion = static_cast<int>(gen() % 20);
+    const bool segunda = paso >= 2000;
+    const std::vector<std::string>& rutas = segunda ? lectura2 : lectura1;
+    const int carta = static_cast<int>(gen() % 40) + 1;
+    if (accion < 14) {
+      porCarta.PonerPictureDeCarta(r, carta, segunda ? 2 : 1, rutas[static_cast<std::size_t>(carta - 1)]);
+      porRuta.PonerPicture(r, rutas[static_cast<std::size_t>(carta - 1)]);
+    } else if (accion < 16) {
+      const std::string otra = "/otra/" + std::to_string(gen() % 60) + ".png";
+      porCarta.PonerPicture(r, otra);
+      porRuta.PonerPicture(r, otra);
+    } else if (accion == 16) {
+      porCarta.GuardaEn(guardadaCarta);
+      porRuta.GuardaEn(guardadaRuta);
+    } else if (accion == 17) {
+      porCarta.Restaura(guardadaCarta);
+      porRuta.Restaura(guardadaRuta);
+    } else if (accion == 18 && gen() % 8 == 0) {
+      porCarta.Reinicia();
+      porRuta.Reinicia();
+      guardadaCarta = porCarta.Guarda();
+      guardadaRuta = porRuta.Guarda();
+    }
+    for (const Ranura s : ranuras) ASSERT_EQ(porCarta.Picture(s), porRuta.Picture(s)) << "step " << paso;
+  }
 }
 
 TEST(Tablero, KnowsWhichBacksShowOverNoCard) {

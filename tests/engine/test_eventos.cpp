@@ -268,6 +268,43 @@ TEST_F(Eventos, AQuestionAnsweredLaterDecidesWhatFollows) {
   }
 }
 
+// A box goes out by name: its words are written once, by the side that
+// shows it.
+TEST_F(Eventos, ABoxIsWordedByTheSideThatShowsIt) {
+  GuionDiferido diferido;
+  AzarGuion az;
+  Playing juego(dir.ruta(), diferido, az);
+  diferido.diferir = false;
+  prueba::Arranca(juego, az);
+  diferido.diferir = true;
+  juego.DefineGanador(20, 3);
+  ASSERT_NE(juego.Pendiente(), nullptr);
+  Evento e = *juego.Pendiente();
+  EXPECT_TRUE(e.texto.empty());
+  EXPECT_TRUE(e.titulo.empty());
+  ASSERT_TRUE(e.mensajeTitulo.has_value());
+  EXPECT_EQ(e.mensajeTitulo->id, IdMensaje::Final);
+  diferido.Redacta(e);
+  EXPECT_EQ(e.texto, diferido.TextoDe(IdMensaje::GanadorCpu));
+  EXPECT_EQ(e.titulo, diferido.TextoDe(IdMensaje::Final));
+  EXPECT_FALSE(e.titulo.empty());
+  ASSERT_TRUE(e.mensaje.has_value());
+  EXPECT_EQ(e.mensaje->id, IdMensaje::GanadorCpu);
+  const Evento una = e;
+  diferido.Redacta(e);
+  EXPECT_EQ(e.texto, una.texto);
+  EXPECT_EQ(e.titulo, una.titulo);
+  // Shown by the scripted side, as the window shows it.
+  diferido.Contesta(juego);
+  ASSERT_EQ(diferido.cajas.size(), 1u);
+  EXPECT_EQ(diferido.cajas[0].texto, una.texto);
+  EXPECT_EQ(diferido.cajas[0].titulo, una.titulo);
+  diferido.Contesta(juego);
+  ASSERT_EQ(diferido.cajas.size(), 2u);
+  EXPECT_EQ(diferido.cajas[1].texto, diferido.TextoDe(IdMensaje::JugarDeNuevo));
+  EXPECT_EQ(diferido.cajas[1].titulo, diferido.TextoDe(IdMensaje::FinDeJuego));
+}
+
 // After the end of the program the game takes no more input, answers
 // change nothing, and a match started afresh plays again.
 TEST_F(Eventos, AfterTheEndNothingRunsUntilAFreshMatch) {

@@ -36,6 +36,24 @@ void Compara(const Estado& esperado, const Estado& real) {
   }
 }
 
+// A state unlike e in every field, for reading the game over it.
+Estado Distinto(const Estado& e) {
+  Estado d;
+  d.duenio.fill(reglas::Duenio::Vacio);
+  d.duenio[0] = reglas::Duenio::Mesa;
+  for (auto& mano : d.manos) mano.fill({reglas::kCartas, true});
+  d.mesa.fill({reglas::kCartas, true});
+  d.cantMesa = static_cast<std::uint8_t>(e.cantMesa + 1);
+  d.quelvas = {static_cast<std::int16_t>(e.quelvas[0] + 1), static_cast<std::int16_t>(e.quelvas[1] + 1)};
+  d.ultimo = e.ultimo == reglas::Duenio::Cpu ? reglas::Duenio::Humano : reglas::Duenio::Cpu;
+  d.turno = static_cast<std::int16_t>(e.turno + 1);
+  d.laMano = static_cast<std::int16_t>(e.laMano + 1);
+  d.primermano = !e.primermano;
+  d.repartidas = static_cast<std::int16_t>(e.repartidas + 1);
+  d.puntaje = {static_cast<std::int16_t>(e.puntaje[0] + 1), static_cast<std::int16_t>(e.puntaje[1] + 1)};
+  return d;
+}
+
 class ReglasYJuego : public JuegoPrueba {
  protected:
   void Juega(unsigned semilla) {
@@ -91,6 +109,11 @@ class ReglasYJuego : public JuegoPrueba {
         }
         ASSERT_TRUE(reglas::Coherente(e));
         ASSERT_EQ(e.turno, 1);
+        // Read over a state that differs in everything, as the record of a
+        // move is, it comes out the same.
+        Estado encima = Distinto(e);
+        EstadoEn(*juego, encima);
+        ASSERT_EQ(encima, e);
         EXPECT_EQ(reglas::PuedeTomar(e, Lado::Humano), juego->PuedeLevantar(Fila::Humano));
         const auto legales = reglas::JugadasLegales(e, Lado::Humano);
         ASSERT_FALSE(legales.empty());
