@@ -47,6 +47,13 @@ class GuionDiferido : public Guion {
   int esperas = 0;
 };
 
+// A match dealt with every event answered at once; what follows waits.
+void ArrancaYEspera(Playing& juego, GuionDiferido& diferido, AzarGuion& azar) {
+  diferido.diferir = false;
+  prueba::Arranca(juego, azar);
+  diferido.diferir = true;
+}
+
 // One side of a comparison: a game, its player's side and its deal.
 struct Parte {
   explicit Parte(const std::string& carpeta, unsigned semilla, niveles::Nombre nivel)
@@ -247,10 +254,8 @@ TEST_F(Eventos, AQuestionAnsweredLaterDecidesWhatFollows) {
     GuionDiferido diferido;
     AzarGuion az;
     Playing juego(dir.ruta(), diferido, az);
-    diferido.diferir = false;
-    prueba::Arranca(juego, az);
+    ArrancaYEspera(juego, diferido, az);
     juego.naipe().aPuntajecpu(20);
-    diferido.diferir = true;
     juego.DefineGanador(20, 3);
     ASSERT_NE(juego.Pendiente(), nullptr);
     EXPECT_EQ(juego.Pendiente()->mensaje->id, IdMensaje::GanadorCpu);
@@ -274,9 +279,7 @@ TEST_F(Eventos, ABoxIsWordedByTheSideThatShowsIt) {
   GuionDiferido diferido;
   AzarGuion az;
   Playing juego(dir.ruta(), diferido, az);
-  diferido.diferir = false;
-  prueba::Arranca(juego, az);
-  diferido.diferir = true;
+  ArrancaYEspera(juego, diferido, az);
   juego.DefineGanador(20, 3);
   ASSERT_NE(juego.Pendiente(), nullptr);
   Evento e = *juego.Pendiente();
