@@ -2,10 +2,10 @@
 
 namespace quelva::vista {
 
-bool EntradaMotor::Llama(const std::function<void()>& f) {
+bool EntradaMotor::Llama(const std::function<void()>& f, Clase clase) {
   if (Dentro()) return false;
   if (EnEspera() || !guardadas_.empty()) {
-    guardadas_.push_back(f);
+    guardadas_.push_back({f, clase});
     return false;
   }
   const bool completo = Corre(f);
@@ -21,13 +21,21 @@ void EntradaMotor::Responde(const std::function<void()>& f) {
 void EntradaMotor::Sigue() {
   // An answer that came while a call was inside runs once it is out.
   while (!Dentro()) {
-    std::deque<std::function<void()>>& cola =
-        !respuestas_.empty() ? respuestas_ : guardadas_;
-    if (cola.empty() || (&cola == &guardadas_ && EnEspera())) return;
-    const std::function<void()> f = std::move(cola.front());
-    cola.pop_front();
+    std::function<void()> f;
+    if (!respuestas_.empty()) {
+      f = std::move(respuestas_.front());
+      respuestas_.pop_front();
+    } else {
+      if (guardadas_.empty() || EnEspera()) return;
+      f = std::move(guardadas_.front().f);
+      guardadas_.pop_front();
+    }
     Corre(f);
   }
+}
+
+void EntradaMotor::OlvidaJugadas() {
+  std::erase_if(guardadas_, [](const Guardada& g) { return g.clase == Clase::Jugada; });
 }
 
 bool EntradaMotor::Corre(const std::function<void()>& f) {

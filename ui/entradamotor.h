@@ -29,10 +29,14 @@ class EntradaMotor {
   std::function<void()> alEntrar;
   std::function<void()> alSalir;
 
+  // What a call is: a command of the window's, or the player's move on the
+  // board (a card chosen, dropped or taken, a key for one).
+  enum class Clase : unsigned char { Orden, Jugada };
+
   // Runs f unless another call is under way (then it is refused). While the
   // game waits, f is kept and runs once it rests. Returns whether f ran now
   // to its end.
-  bool Llama(const std::function<void()>& f);
+  bool Llama(const std::function<void()>& f, Clase clase = Clase::Orden);
   // Runs the answer to the event the game waits on, then what was kept.
   void Responde(const std::function<void()>& f);
   // Runs what was kept, if the game rests (the cards have landed).
@@ -42,6 +46,9 @@ class EntradaMotor {
     guardadas_.clear();
     respuestas_.clear();
   }
+  // Forgets the moves kept, not the commands: a hand was counted, and moves
+  // made for it belong to no hand that follows.
+  void OlvidaJugadas();
 
   // A call is inside, or the game waits.
   bool Ocupada() const { return Dentro() || EnEspera(); }
@@ -51,8 +58,12 @@ class EntradaMotor {
  private:
   bool Corre(const std::function<void()>& f);
 
+  struct Guardada {
+    std::function<void()> f;
+    Clase clase;
+  };
   int profundidad_ = 0;
-  std::deque<std::function<void()>> guardadas_;
+  std::deque<Guardada> guardadas_;
   std::deque<std::function<void()>> respuestas_;
 };
 

@@ -163,6 +163,8 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
     qtio_->antesDeMostrar = [this] { jugadas_->seguimiento().Mira(); };
     qtio_->aviso = [this](const std::string& texto, Icono) { return MuestraAviso(texto); };
     qtio_->juntoAResultados = [this](QDialog& dlg, const Matriz& matriz) {
+      // Moves made ahead while the hand ended were meant for it.
+      entrada_.OlvidaJugadas();
       const PuntosMano p = CalculaPuntos(matriz, EstadoDe(juego_).puntaje);
       auto* panel = new PanelPuntosMano(&dlg, p, texto::Jugador(juego_.naipe().Nombrejugador()));
       // The review is offered beside the results, never as a box of its own.
@@ -260,7 +262,7 @@ void VentanaPlaying::ArmaMenus() {
 }
 
 void VentanaPlaying::SueltaSeleccion() {
-  Ejecuta([this] {
+  EjecutaJugada([this] {
     const Tablero& t = juego_.tablero();
     for (int i = 0; i < Tablero::kMano; ++i) {
       if (t.Marca(Humano(i)) == 1 && t.Visible(Humano(i))) juego_.Verifica(Humano(i), "p");
@@ -353,10 +355,10 @@ QAction* VentanaPlaying::Menu(const char* nombre) const {
   return menuBar()->findChild<QAction*>(QString::fromLatin1(nombre));
 }
 
-void VentanaPlaying::Ejecuta(const std::function<void()>& f) {
+void VentanaPlaying::Ejecuta(const std::function<void()>& f, EntradaMotor::Clase clase) {
   // A hint stands until the player's next action.
   PonerPista({});
-  entrada_.Llama(f);
+  entrada_.Llama(f, clase);
   // The window was closed while the game was inside the call.
   if (cierrePendiente_ && !entrada_.Dentro()) {
     cierrePendiente_ = false;
@@ -367,7 +369,7 @@ void VentanaPlaying::Ejecuta(const std::function<void()>& f) {
 void VentanaPlaying::Tecla(int KeyAscii, int mayus) {
   // A key that asks nothing still counts as the player's action.
   const std::optional<OrdenTeclado> orden = SensordeTeclas(KeyAscii, mayus);
-  Ejecuta([this, orden] {
+  EjecutaJugada([this, orden] {
     if (orden) juego_.Ordena(*orden);
   });
 }
@@ -376,7 +378,7 @@ void VentanaPlaying::Tecla(int KeyAscii, int mayus) {
 // it is when it reaches the game.
 void VentanaPlaying::Clic(Ranura r) {
   if (r.fila == Fila::Cpu) return;
-  Ejecuta([this, r] {
+  EjecutaJugada([this, r] {
     const Tablero& t = juego_.tablero();
     if (!t.Visible(r) || !t.Enabled(r)) return;
     juego_.Verifica(r, r.fila == Fila::Humano ? "p" : "m");
@@ -385,7 +387,7 @@ void VentanaPlaying::Clic(Ranura r) {
 
 void VentanaPlaying::Soltada(Ranura r) {
   if (r.fila != Fila::Humano) return;
-  Ejecuta([this, r] {
+  EjecutaJugada([this, r] {
     const Tablero& t = juego_.tablero();
     if (!t.Visible(r) || !t.Enabled(r)) return;
     juego_.Juega(r);
@@ -393,7 +395,7 @@ void VentanaPlaying::Soltada(Ranura r) {
 }
 
 void VentanaPlaying::Levantar() {
-  Ejecuta([this] { juego_.Levanta(owner::kPlayer2); });
+  EjecutaJugada([this] { juego_.Levanta(owner::kPlayer2); });
 }
 
 void VentanaPlaying::PunteroEn(double yTwips) {

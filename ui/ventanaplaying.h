@@ -105,7 +105,11 @@ class VentanaPlaying : public QMainWindow {
   // The help commands enabled as the match allows them.
   void ActualizaJugada();
   void PonerPista(std::vector<Ranura> r);
-  void Ejecuta(const std::function<void()>& f);
+  void Ejecuta(const std::function<void()>& f,
+               EntradaMotor::Clase clase = EntradaMotor::Clase::Orden);
+  // The player's move on the board: kept while the game waits, forgotten
+  // if a hand is counted first.
+  void EjecutaJugada(const std::function<void()>& f) { Ejecuta(f, EntradaMotor::Clase::Jugada); }
 
   Playing& juego_;
   QtInteraccion* qtio_;

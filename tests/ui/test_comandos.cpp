@@ -425,5 +425,32 @@ TEST(EntradaMotor, UnaLlamadaALaVezYFinesOrdenados) {
   EXPECT_TRUE(e.Llama([] {}));
 }
 
+// Input kept while the game waits runs in order once it rests; a count of
+// the hand forgets the moves kept for it, and the commands still run.
+TEST(EntradaMotor, UnaManoContadaOlvidaLasJugadasGuardadas) {
+  using Clase = vista::EntradaMotor::Clase;
+  vista::EntradaMotor e;
+  bool espera = true;
+  e.enEspera = [&] { return espera; };
+  std::string orden;
+  EXPECT_FALSE(e.Llama([&] { orden += "j1 "; }, Clase::Jugada));
+  EXPECT_FALSE(e.Llama([&] { orden += "guardar "; }));
+  EXPECT_FALSE(e.Llama([&] { orden += "j2 "; }, Clase::Jugada));
+  EXPECT_EQ(orden, "");
+  e.OlvidaJugadas();
+  EXPECT_FALSE(e.Llama([&] { orden += "j3 "; }, Clase::Jugada));
+  espera = false;
+  e.Sigue();
+  EXPECT_EQ(orden, "guardar j3 ");
+  // Without a count, kept moves run as they were made.
+  espera = true;
+  EXPECT_FALSE(e.Llama([&] { orden += "j4 "; }, Clase::Jugada));
+  EXPECT_FALSE(e.Llama([&] { orden += "nuevo "; }));
+  espera = false;
+  e.Sigue();
+  EXPECT_EQ(orden, "guardar j3 j4 nuevo ");
+  EXPECT_FALSE(e.Ocupada());
+}
+
 }  // namespace
 }  // namespace quelva::prueba
