@@ -282,39 +282,14 @@ TEST(Experto, AfterTheLastDealPlaysTheBestLine) {
 // the computer plays at random and the human side as `humano` chooses.
 template <class F>
 std::vector<Momento> CierresContra(std::uint64_t semilla, int manos, F&& humano) {
-  std::mt19937_64 gen(semilla);
-  std::uniform_real_distribution<double> u(0, 1);
-  std::vector<Momento> out;
-  for (int k = 0; k < manos; ++k) {
-    Estado e = EstadoInicial();
-    e.puntaje = {static_cast<std::int16_t>(gen() % 16), static_cast<std::int16_t>(gen() % 16)};
-    Lado lado = gen() % 2 ? Lado::Cpu : Lado::Humano;
-    Historia h;
-    Reparte(e, [&] { return u(gen); });
-    e.primermano = false;
-    for (;;) {
-      if (ManoVacia(e, Lado::Cpu) && ManoVacia(e, Lado::Humano)) {
-        if (e.repartidas >= kCartas) break;
-        Reparte(e, [&] { return u(gen); });
-      }
-      if (ManoVacia(e, lado)) lado = Otro(lado);
-      if (lado == Lado::Cpu && e.repartidas >= kCartas && (PosicionesOcupadas(e) >> kMesaBase) == 0)
-        out.push_back({e, lado, h});
-      const auto legales = JugadasLegales(e, lado);
-      const Jugada j = lado == Lado::Cpu ? legales[gen() % legales.size()] : humano(VistaDe(e, lado, h)).jugada;
-      JugadaVista jv;
-      jv.lado = lado;
-      jv.jugada = j;
-      jv.mesaAntes = CartasEnMesa(e);
-      const Efecto ef = Aplica(e, lado, j);
-      jv.carta = ef.carta;
-      jv.tomadas = ef.tomadas & ~Bit(ef.carta);
-      jv.quelva = ef.quelva;
-      h.push_back(jv);
-      lado = Otro(lado);
-    }
-  }
-  return out;
+  const auto elige = [&humano](const Momento& m, std::mt19937_64& gen) {
+    const auto legales = JugadasLegales(m.estado, m.lado);
+    return m.lado == Lado::Cpu ? legales[gen() % legales.size()] : humano(m.Vista()).jugada;
+  };
+  const auto cierre = [](const Estado& e, Lado lado) {
+    return lado == Lado::Cpu && e.repartidas >= kCartas && (PosicionesOcupadas(e) >> kMesaBase) == 0;
+  };
+  return RecorreManos(semilla, manos, elige, cierre);
 }
 
 // Against a side whose every move this hand was the most valuable take or

@@ -35,7 +35,7 @@ std::uint64_t Pos(std::initializer_list<int> ps) {
   return m;
 }
 
-std::vector<Momento> Recorre(std::uint64_t semilla, int manos, bool amontona) {
+std::vector<Momento> RecorreManos(std::uint64_t semilla, int manos, const Elige& elige, const Guarda& guarda) {
   std::mt19937_64 gen(semilla);
   std::uniform_real_distribution<double> u(0, 1);
   std::vector<Momento> out;
@@ -52,10 +52,9 @@ std::vector<Momento> Recorre(std::uint64_t semilla, int manos, bool amontona) {
         Reparte(e, [&] { return u(gen); });
       }
       if (ManoVacia(e, lado)) lado = Otro(lado);
-      out.push_back({e, lado, h});
-      const auto legales = JugadasLegales(e, lado);
-      Jugada j = legales[gen() % legales.size()];
-      if (amontona && legales.back().tipo == Jugada::Tipo::Tira) j = legales.back();
+      Momento ahora{e, lado, h};
+      const Jugada j = elige(ahora, gen);
+      if (guarda(e, lado)) out.push_back(std::move(ahora));
       JugadaVista jv;
       jv.lado = lado;
       jv.jugada = j;
@@ -69,6 +68,16 @@ std::vector<Momento> Recorre(std::uint64_t semilla, int manos, bool amontona) {
     }
   }
   return out;
+}
+
+std::vector<Momento> Recorre(std::uint64_t semilla, int manos, bool amontona) {
+  const auto aleatoria = [amontona](const Momento& m, std::mt19937_64& gen) {
+    const auto legales = JugadasLegales(m.estado, m.lado);
+    Jugada j = legales[gen() % legales.size()];
+    if (amontona && legales.back().tipo == Jugada::Tipo::Tira) j = legales.back();
+    return j;
+  };
+  return RecorreManos(semilla, manos, aleatoria, [](const Estado&, Lado) { return true; });
 }
 
 Estado OtrasOcultas(const Estado& e, Lado l, std::uint64_t semilla) {

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "estado.h"
+#include "jugada.h"
 #include "vista.h"
 
 namespace quelva::prueba {
@@ -28,6 +31,13 @@ struct Momento {
   reglas::Historia historia;
   reglas::Vista Vista() const { return reglas::VistaDe(estado, lado, historia); }
 };
+
+// `manos` whole hands played by the rules from random deals and scores, the
+// first player at random: `elige` gives each move (it may draw from the
+// hands' random stream), and the positions `guarda` asks for are kept.
+using Elige = std::function<reglas::Jugada(const Momento&, std::mt19937_64&)>;
+using Guarda = std::function<bool(const reglas::Estado&, reglas::Lado)>;
+std::vector<Momento> RecorreManos(std::uint64_t semilla, int manos, const Elige& elige, const Guarda& guarda);
 
 // Every position of `manos` whole hands played by the rules with random
 // moves. With `amontona`, a player drops whenever the rules let it, so the
