@@ -150,45 +150,43 @@ double ContraDescuidadoPorLasReglas(const Estado& e, Lado turno, int yo, const s
   return Indice(l) == yo ? mejor : suma / static_cast<double>(jugadas.size());
 }
 
-TEST(Cierre, AgainstASideThatTakesAnyTakeAsEveryLineByTheRules) {
-  int vistos = 0, otro = 0;
-  for (const Momento& m : Cierres(96, false)) {
-    for (int yo : {0, 1}) {
-      const niveles::Mundo w = MundoDe(m.estado, m.lado);
-      double v = 0;
-      ASSERT_TRUE(niveles::ValorContraDescuidado(w, yo, Puntaje(m.estado), Marcador::Comun(), v));
-      EXPECT_NEAR(v, ContraDescuidadoPorLasReglas(m.estado, m.lado, yo, Puntaje(m.estado)), 1e-9) << vistos;
-      // Such a side never does better against `yo` than the best play.
-      niveles::Cierre c;
-      ASSERT_TRUE(niveles::ValorCierre(w, yo, Puntaje(m.estado), Marcador::Comun(), c));
-      EXPECT_GE(v, c.valor - 1e-9) << vistos;
-      otro += v > c.valor + 1e-6;
+// The exact closes against a side of a known conduct, each against every
+// line by the rules: a careless taker and the player who takes what it can.
+// Such a side never does better against `yo` than the best play, and in
+// enough positions it leaves more.
+TEST(Cierre, AgainstASideOfKnownConductAsEveryLineByTheRules) {
+  using Cierre = bool (*)(const niveles::Mundo&, int, const std::array<int, 2>&, const Marcador&, double&, long);
+  using PorLasReglas = double (*)(const Estado&, Lado, int, const std::array<int, 2>&);
+  struct Caso {
+    const char* nombre;
+    std::uint64_t semilla;
+    Cierre cierre;
+    PorLasReglas reglas;
+    int masQueLaMejor;  // positions, at least, where it leaves more
+  };
+  const Caso casos[] = {
+      {"takes any take", 96, niveles::ValorContraDescuidado, ContraDescuidadoPorLasReglas, 50},
+      {"takes what it can", 94, niveles::ValorContraVoraz, ContraVorazPorLasReglas, 20},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    int vistos = 0, mas = 0;
+    for (const Momento& m : Cierres(caso.semilla, false)) {
+      for (int yo : {0, 1}) {
+        const niveles::Mundo w = MundoDe(m.estado, m.lado);
+        double v = 0;
+        ASSERT_TRUE(caso.cierre(w, yo, Puntaje(m.estado), Marcador::Comun(), v, 400000));
+        EXPECT_NEAR(v, caso.reglas(m.estado, m.lado, yo, Puntaje(m.estado)), 1e-9) << vistos;
+        niveles::Cierre c;
+        ASSERT_TRUE(niveles::ValorCierre(w, yo, Puntaje(m.estado), Marcador::Comun(), c));
+        EXPECT_GE(v, c.valor - 1e-9) << vistos;
+        mas += v > c.valor + 1e-6;
+      }
+      ++vistos;
     }
-    ++vistos;
+    ASSERT_GT(vistos, 100);
+    EXPECT_GT(mas, caso.masQueLaMejor);
   }
-  ASSERT_GT(vistos, 100);
-  EXPECT_GT(otro, 50);
-}
-
-TEST(Cierre, AgainstThePlayerWhoTakesWhatItCanAsEveryLineByTheRules) {
-  int vistos = 0, mas = 0;
-  for (const Momento& m : Cierres(94, false)) {
-    for (int yo : {0, 1}) {
-      const niveles::Mundo w = MundoDe(m.estado, m.lado);
-      double v = 0;
-      ASSERT_TRUE(niveles::ValorContraVoraz(w, yo, Puntaje(m.estado), Marcador::Comun(), v));
-      EXPECT_NEAR(v, ContraVorazPorLasReglas(m.estado, m.lado, yo, Puntaje(m.estado)), 1e-9) << vistos;
-      // Such a player never does better against `yo` than the best play.
-      niveles::Cierre c;
-      ASSERT_TRUE(niveles::ValorCierre(w, yo, Puntaje(m.estado), Marcador::Comun(), c));
-      EXPECT_GE(v, c.valor - 1e-9) << vistos;
-      mas += v > c.valor + 1e-6;
-    }
-    ++vistos;
-  }
-  ASSERT_GT(vistos, 100);
-  // Positions where it leaves more than the best play would.
-  EXPECT_GT(mas, 20);
 }
 
 // The best answer of `yo` to the other side playing the game's classic
