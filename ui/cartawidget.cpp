@@ -58,6 +58,12 @@ void CartaWidget::PonerPista(bool p) {
   update();
 }
 
+void CartaWidget::PonerContorno(bool c) {
+  if (c == contorno_) return;
+  contorno_ = c;
+  update();
+}
+
 void CartaWidget::PonerIndicador(bool i) {
   if (i == indicador_) return;
   indicador_ = i;
@@ -155,16 +161,23 @@ void CartaWidget::paintEvent(QPaintEvent*) {
     p.setPen(QColor(40, 40, 40));
     p.drawText(caja, Qt::AlignCenter, texto);
   }
+  if (contorno_ && !oculta_) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal ancho = std::max(2.0, width() / 22.0);
+    p.setPen(QPen(kColorContorno, ancho));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(ancho / 2, ancho / 2, -ancho / 2, -ancho / 2), 6, 6);
+  }
   if (pista_ && !oculta_) {
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x20, 0xd0, 0xff), 5, Qt::DashLine));
+    p.setPen(QPen(kColorPista, 5, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 7, 7);
   }
   if (marcada_) {
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal grosor = std::max(2.0, width() / 32.0);
-    p.setPen(QPen(QColor(255, 215, 60), grosor));
+    const qreal grosor = GrosorSeleccion(width());
+    p.setPen(QPen(kColorMarcada, grosor));
     p.setBrush(Qt::NoBrush);
     const qreal m = grosor / 2;
     p.drawRoundedRect(QRectF(rect()).adjusted(m, m, -m, -m), width() / 16.0, width() / 16.0);

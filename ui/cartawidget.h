@@ -3,10 +3,12 @@
 // card tells a click from the start of a drag by how far the pointer moved.
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
 #include "tablero.h"
@@ -14,6 +16,12 @@
 namespace quelva::vista {
 
 inline constexpr const char* kMimeCarta = "application/x-quelva-carta";
+
+// The rings a card can wear, drawn in this order, each of a hue of its own:
+// the computer's last drop, the hint, the selection.
+inline constexpr QColor kColorContorno{160, 100, 240};
+inline constexpr QColor kColorPista{0x20, 0xd0, 0xff};
+inline constexpr QColor kColorMarcada{255, 215, 60};
 
 class CartaWidget : public QWidget {
   Q_OBJECT
@@ -40,6 +48,13 @@ class CartaWidget : public QWidget {
   // apart from the selection's.
   void PonerPista(bool p);
   bool pista() const { return pista_; }
+  // Set while this is the card the computer just dropped: an outline drawn
+  // under the hint's and the selection's, in a colour of its own, so that
+  // both stay plain on that card too.
+  void PonerContorno(bool c);
+  bool contorno() const { return contorno_; }
+  // How thick the selection's ring is on a card `ancho` wide.
+  static qreal GrosorSeleccion(int ancho) { return std::max(2.0, ancho / 32.0); }
 
   const QString& ruta() const { return ruta_; }
   int indice() const { return indice_; }
@@ -94,6 +109,7 @@ class CartaWidget : public QWidget {
   bool oculta_ = false;
   bool indicador_ = false;
   bool pista_ = false;
+  bool contorno_ = false;
   bool presionada_ = false;
   QPoint origen_;
   QPixmap pixmap_;

@@ -1,7 +1,6 @@
 #include "jugadasvisibles.h"
 
 #include <QEvent>
-#include <QPainter>
 
 #include "animacion.h"
 #include "cartawidget.h"
@@ -16,33 +15,6 @@
 namespace quelva::vista {
 
 namespace {
-
-// The outline over a card the computer dropped: a child of the card, so it
-// goes wherever the card goes and hides with it.
-class ContornoCarta : public QWidget {
- public:
-  explicit ContornoCarta(QWidget* carta) : QWidget(carta) {
-    setObjectName(QStringLiteral("ContornoCpu"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(carta->rect());
-    carta->installEventFilter(this);
-    show();
-  }
-
- protected:
-  bool eventFilter(QObject* obj, QEvent* ev) override {
-    if (obj == parent() && ev->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
-    return false;
-  }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal ancho = std::max(2.0, width() / 22.0);
-    p.setPen(QPen(QColor(80, 200, 255), ancho));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(rect()).adjusted(ancho / 2, ancho / 2, -ancho / 2, -ancho / 2), 6, 6);
-  }
-};
 
 std::vector<QString> Rutas(const Playing& juego, const std::vector<reglas::Carta>& cartas) {
   std::vector<QString> r;
@@ -91,7 +63,7 @@ void JugadasVisibles::ActualizaPaneles(const reglas::Estado& e) {
 }
 
 void JugadasVisibles::Marca(int pos) {
-  delete contorno_.data();
+  if (contorno_) contorno_->PonerContorno(false);
   contorno_ = nullptr;
   marcada_ = -1;
   cartaMarcada_ = 0;
@@ -102,7 +74,8 @@ void JugadasVisibles::Marca(int pos) {
   if (!c) return;
   marcada_ = pos;
   cartaMarcada_ = e.mesa[static_cast<std::size_t>(pos)].carta;
-  contorno_ = new ContornoCarta(c);
+  contorno_ = c;
+  c->PonerContorno(true);
 }
 
 QWidget* JugadasVisibles::WidgetDe(const Sitio& s) const {

@@ -20,6 +20,7 @@ class Playing;
 namespace quelva::vista {
 
 class Animacion;
+class CartaWidget;
 class PanelMano;
 class Seguimiento;
 class UltimaJugada;
@@ -37,7 +38,8 @@ class JugadasVisibles : public QObject {
   UltimaJugada* Ultima() const { return ultima_; }
   // The table position whose card the computer dropped, while it is marked; -1 when none.
   int MarcadaCpu() const { return marcada_; }
-  QWidget* Contorno() const { return contorno_; }
+  // The card that shows the outline of the computer's drop; null when none.
+  CartaWidget* Contorno() const { return contorno_; }
   // Who made the sweep last read ("CPU" or the player's name); empty if none.
   QString QuienHizoQuelva() const { return quienQuelva_; }
 
@@ -77,7 +79,7 @@ class JugadasVisibles : public QObject {
   Animacion* animacion_;
   int marcada_ = -1;
   reglas::Carta cartaMarcada_ = 0;
-  QPointer<QWidget> contorno_;
+  QPointer<CartaWidget> contorno_;
   QString quienQuelva_;
 };
 

@@ -63,13 +63,15 @@ TEST_F(Jugadas, TheComputersDropIsMarkedUntilThePlayersNextMove) {
   EXPECT_EQ(juego->IndiceDe(Mesa(2)), Basto(1));
   EXPECT_EQ(J().MarcadaCpu(), 2);
   ASSERT_NE(J().Contorno(), nullptr);
-  EXPECT_EQ(J().Contorno()->parentWidget(), Carta(Mesa(2)));
+  EXPECT_EQ(J().Contorno(), Carta(Mesa(2)));
+  EXPECT_TRUE(Carta(Mesa(2))->contorno());
   EXPECT_EQ(J().Ultima()->Cpu()->text(), "CPU jugó el as de bastos");
   EXPECT_EQ(J().Ultima()->Humano()->text(), "Humano jugó el 2 de espadas");
   // The player's next move clears it.
   ventana->Soltada(Humano(0));
   EXPECT_EQ(J().MarcadaCpu(), -1);
   EXPECT_EQ(J().Contorno(), nullptr);
+  EXPECT_FALSE(Carta(Mesa(2))->contorno());
   EXPECT_EQ(J().Ultima()->Humano()->text(), "Humano jugó el as de espadas");
 }
 
@@ -88,7 +90,8 @@ TEST_F(Jugadas, AMoveTakenBackBringsBackTheLastMovesOfItsTurn) {
   EXPECT_TRUE(J().Ultima()->TomaCpu().empty());
   EXPECT_EQ(J().MarcadaCpu(), 2);
   ASSERT_NE(J().Contorno(), nullptr);
-  EXPECT_EQ(J().Contorno()->parentWidget(), Carta(Mesa(2)));
+  EXPECT_EQ(J().Contorno(), Carta(Mesa(2)));
+  EXPECT_TRUE(Carta(Mesa(2))->contorno());
   // Playing on from there reads as it always has.
   ventana->Soltada(Humano(2));
   EXPECT_EQ(J().Ultima()->Humano()->text(), "Humano jugó el 3 de espadas");

@@ -1,6 +1,8 @@
 // The board on screen follows the board model element by element.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QAccessible>
 #include <QDir>
 #include <QImage>
@@ -128,6 +130,39 @@ TEST_F(Vista, MarcasYSeleccion) {
   EXPECT_FALSE(C(Mesa(0))->marcada());
   t.PonerMarca(Cpu(2), 1);
   EXPECT_TRUE(C(Cpu(2))->marcada());
+}
+
+// The outline of the computer's drop lies under the hint and the selection:
+// on that card both are still seen, each in its own colour, along its edge.
+TEST_F(Vista, ElContornoDelCpuNoTapaLaPistaNiLaSeleccion) {
+  fondo.resize(800, 600);
+  t.PonerPicture(Mesa(0), png.toStdString());
+  t.Mostrar(Mesa(0), true);
+  CartaWidget* c = C(Mesa(0));
+  ASSERT_GT(c->width(), 40);
+  // Whether a colour shows along the middle of the card's top edge.
+  auto enElBorde = [c](const QColor& color) {
+    const QImage img = c->grab().toImage();
+    for (int x = img.width() / 4; x < img.width() * 3 / 4; ++x) {
+      const QColor p = img.pixelColor(x, 1);
+      if (std::abs(p.red() - color.red()) <= 8 && std::abs(p.green() - color.green()) <= 8 &&
+          std::abs(p.blue() - color.blue()) <= 8)
+        return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(enElBorde(vista::kColorContorno));
+  c->PonerContorno(true);
+  EXPECT_TRUE(enElBorde(vista::kColorContorno));
+  c->PonerPista(true);
+  EXPECT_TRUE(enElBorde(vista::kColorPista));
+  c->PonerPista(false);
+  t.PonerMarca(Mesa(0), 1);
+  EXPECT_TRUE(enElBorde(vista::kColorMarcada));
+  EXPECT_FALSE(enElBorde(vista::kColorContorno));
+  t.PonerMarca(Mesa(0), 0);
+  c->PonerContorno(false);
+  EXPECT_FALSE(enElBorde(vista::kColorContorno));
 }
 
 TEST_F(Vista, ReversosTapanLaCartaDelCpu) {
