@@ -1,7 +1,8 @@
 #include "accesible.h"
 
-#include <QCoreApplication>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -82,7 +83,8 @@ class AnunciadorAccesible : public QAccessibleWidget {
   explicit AnunciadorAccesible(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
 };
 
-// The ring around the card in focus, drawn over it.
+// The ring around the card in focus, drawn over it inside the selection's
+// ring, which stays in sight around it.
 class AnilloFoco : public QWidget {
  public:
   explicit AnilloFoco(QWidget* carta) : QWidget(carta) {
@@ -94,7 +96,8 @@ class AnilloFoco : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+    const qreal dentro = CartaWidget::GrosorSeleccion(width()) + 2.5;
+    const QRectF r = QRectF(rect()).adjusted(dentro, dentro, -dentro, -dentro);
     p.setPen(QPen(Qt::black, 3));
     p.drawRoundedRect(r, 6, 6);
     p.setPen(QPen(Qt::white, 2, Qt::DashLine));
@@ -144,8 +147,47 @@ void Anunciador::Anuncia(const QString& texto) {
   }
 }
 
+class NavegacionCartas::Modo : public QObject {
+ public:
+  explicit Modo(NavegacionCartas* n) : QObject(n), n_(n) { QCoreApplication::instance()->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* ev) override {
+    const bool tecla = ev->type() == QEvent::KeyPress;
+    if ((tecla || ev->type() == QEvent::MouseButtonPress) && obj->isWidgetType() &&
+        static_cast<QWidget*>(obj)->window() == n_->fondo_->window())
+      n_->Teclado(tecla);
+    return false;
+  }
+
+ private:
+  NavegacionCartas* n_;
+};
+
 NavegacionCartas::NavegacionCartas(QWidget* fondo) : QObject(fondo), fondo_(fondo) {
   InstalaAccesibilidad();
+  new Modo(this);
+}
+
+bool NavegacionCartas::ConAnillo(const QWidget* carta) {
+  const auto* anillo = carta->findChild<AnilloFoco*>(QString(), Qt::FindDirectChildrenOnly);
+  return anillo && anillo->isVisibleTo(carta);
+}
+
+void NavegacionCartas::PonAnillo(QWidget* carta, bool visible) {
+  auto* anillo = carta->findChild<AnilloFoco*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!anillo && !visible) return;
+  if (!anillo) anillo = new AnilloFoco(carta);
+  anillo->setGeometry(carta->rect());
+  anillo->setVisible(visible);
+  anillo->raise();
+}
+
+void NavegacionCartas::Teclado(bool teclado) {
+  if (teclado == teclado_) return;
+  teclado_ = teclado;
+  QWidget* foco = QApplication::focusWidget();
+  if (foco && foco->property("quelvaNavegable").toBool()) PonAnillo(foco, teclado_ && foco->hasFocus());
 }
 
 void NavegacionCartas::Agrega(QWidget* carta) {
@@ -165,11 +207,7 @@ bool NavegacionCartas::eventFilter(QObject* obj, QEvent* ev) {
   auto* c = qobject_cast<CartaWidget*>(obj);
   if (!c) return false;
   if (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut) {
-    auto* anillo = c->findChild<AnilloFoco*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!anillo) anillo = new AnilloFoco(c);
-    anillo->setGeometry(c->rect());
-    anillo->setVisible(ev->type() == QEvent::FocusIn);
-    anillo->raise();
+    PonAnillo(c, ev->type() == QEvent::FocusIn && teclado_);
     return false;
   }
   if (ev->type() != QEvent::KeyPress) return false;

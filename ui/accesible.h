@@ -37,7 +37,9 @@ class Anunciador : public QWidget {
 
 // Tab reaches the player's cards and the table's; the arrow keys move along
 // a row (Left, Right) and between the hand and the table (Up, Down); Space
-// and Return select the card in focus, as a click does.
+// and Return select the card in focus, as a click does. The card in focus
+// wears a ring while the player uses the keyboard; a click takes the ring
+// off, so that it does not stand over the selection of the card clicked.
 class NavegacionCartas : public QObject {
   Q_OBJECT
 
@@ -47,12 +49,20 @@ class NavegacionCartas : public QObject {
   void Agrega(QWidget* carta);
   // Every card on the board, those the table gained since included.
   void AgregaTodas();
+  // Whether the card's ring shows now.
+  static bool ConAnillo(const QWidget* carta);
 
  protected:
   bool eventFilter(QObject* obj, QEvent* ev) override;
 
  private:
+  // Told of every key pressed and button pressed in the board's window.
+  class Modo;
+  void Teclado(bool teclado);
+  void PonAnillo(QWidget* carta, bool visible);
+
   QWidget* fondo_;
+  bool teclado_ = false;
 };
 
 }  // namespace quelva::vista

@@ -128,6 +128,30 @@ TEST_F(Accesible, TabAndTheArrowsMoveBetweenTheCardsSpaceSelects) {
   EXPECT_EQ(static_cast<vista::CartaWidget*>(QApplication::focusWidget())->ranura().fila, Fila::Humano);
 }
 
+// The ring of the card in focus shows while the keyboard is in use: a
+// card clicked takes the focus without it, and a key brings it back.
+TEST_F(Accesible, TheFocusRingShowsWhileThePlayerUsesTheKeyboard) {
+  Vacia();
+  Pon(Humano(0), Oro(10));
+  Pon(Humano(2), Espada(1));
+  Pon(Mesa(0), Copa(5));
+  Muestra();
+  QTest::mouseClick(Carta(Humano(0)), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Carta(Humano(0))->hasFocus(); }));
+  EXPECT_FALSE(vista::NavegacionCartas::ConAnillo(Carta(Humano(0))));
+  QTest::keyClick(Carta(Humano(0)), Qt::Key_Right);
+  ASSERT_TRUE(Carta(Humano(2))->hasFocus());
+  EXPECT_TRUE(vista::NavegacionCartas::ConAnillo(Carta(Humano(2))));
+  EXPECT_FALSE(vista::NavegacionCartas::ConAnillo(Carta(Humano(0))));
+  QTest::mouseClick(Carta(Mesa(0)), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Carta(Mesa(0))->hasFocus(); }));
+  EXPECT_FALSE(vista::NavegacionCartas::ConAnillo(Carta(Mesa(0))));
+  EXPECT_FALSE(vista::NavegacionCartas::ConAnillo(Carta(Humano(2))));
+  // A key pressed with a card clicked in focus rings that card.
+  QTest::keyClick(Carta(Mesa(0)), Qt::Key_Shift);
+  EXPECT_TRUE(vista::NavegacionCartas::ConAnillo(Carta(Mesa(0))));
+}
+
 TEST(RelojOculto, TheHiddenClockDoesNotChange) {
   QWidget ventana;
   vista::BarraEstado barra(&ventana);
