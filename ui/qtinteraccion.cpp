@@ -2,10 +2,13 @@
 #include "revisionmano.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +50,18 @@ Respuesta RespuestaDe(QMessageBox& caja, Botones botones) {
   return b && caja.buttonRole(b) == QMessageBox::YesRole ? Respuesta::Si : Respuesta::No;
 }
 
+// The frame writes a box's title beside its own buttons, and a box only as
+// wide as a short message ("¡¡¡QUELVA!!!") has the title cut short there:
+// the box is made wide enough for the title in bold with room for the
+// frame's icon and buttons.
+void DaLugarAlTitulo(QMessageBox& caja) {
+  auto* rejilla = qobject_cast<QGridLayout*>(caja.layout());
+  if (!rejilla) return;
+  rejilla->addItem(new QSpacerItem(QtInteraccion::AnchoParaTitulo(caja, caja.windowTitle()), 0,
+                                   QSizePolicy::Minimum, QSizePolicy::Fixed),
+                   rejilla->rowCount(), 0, 1, rejilla->columnCount());
+}
+
 // A box of the game's stands over everything, as its own boxes always did.
 void AbreModal(QDialog* d) {
   d->setAttribute(Qt::WA_DeleteOnClose);
@@ -81,6 +96,13 @@ bool QtInteraccion::EsInformativo(const std::string& texto) {
 
 std::string QtInteraccion::TextoDe(const Mensaje& m) { return textos::Texto(m); }
 
+int QtInteraccion::AnchoParaTitulo(const QWidget& caja, const QString& titulo) {
+  QFont negrita = caja.font();
+  negrita.setBold(true);
+  const QFontMetrics m(negrita);
+  return m.horizontalAdvance(titulo) + 10 * m.height();
+}
+
 QMessageBox* QtInteraccion::NuevaCaja(const std::string& texto, Botones botones, Icono icono,
                                       const std::string& titulo) {
   // The text is put in once the box shows text as it is: "GANADOR " and the
@@ -97,6 +119,7 @@ QMessageBox* QtInteraccion::NuevaCaja(const std::string& texto, Botones botones,
     caja->setDefaultButton(ok);
     caja->setEscapeButton(ok);
   }
+  DaLugarAlTitulo(*caja);
   return caja;
 }
 

@@ -88,6 +88,9 @@ class QtInteraccion : public Interaccion {
 
   // The boxes that only inform of a move refused or a sweep.
   static bool EsInformativo(const std::string& texto);
+  // The least width of a box titled `titulo`: the title in bold and room for
+  // the frame's icon and buttons beside it.
+  static int AnchoParaTitulo(const QWidget& caja, const QString& titulo);
 
  private:
   QWidget* Padre() const;

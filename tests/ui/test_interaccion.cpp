@@ -83,6 +83,26 @@ TEST(QtInteraccion, AvisoConAceptarYTituloDelPrograma) {
   EXPECT_EQ(io.MsgBox("CHAU!", quelva::Botones::Aceptar, Icono::Ninguno, ""), Respuesta::Aceptar);
 }
 
+// A box with a short message is still wide enough for its title beside the
+// frame's buttons, wider than the message alone would make it.
+TEST(QtInteraccion, UnaCajaCortaDejaLugarASuTitulo) {
+  QtInteraccion io;
+  bool visto = false;
+  AlAbrirseModal([&](QWidget* w) {
+    auto* caja = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(caja, nullptr);
+    visto = true;
+    QMessageBox sola(QMessageBox::Warning, caja->windowTitle(), caja->text());
+    sola.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    sola.show();
+    EXPECT_GE(caja->width(), QtInteraccion::AnchoParaTitulo(*caja, "Quelva"));
+    EXPECT_GT(caja->width(), sola.width());
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  io.MsgBox("¡¡¡QUELVA!!!", quelva::Botones::Aceptar, Icono::Exclamacion, "");
+  EXPECT_TRUE(visto);
+}
+
 // A box that only tells is back at once; the box stays up, modal, until
 // the player closes it.
 TEST(QtInteraccion, UnAvisoNoEsperaASerCerrado) {
