@@ -119,7 +119,9 @@ TEST_F(Escalas, ElTableroLlenaYQuedaCentrado) {
     for (std::size_t i = 0; i < std::size(columna); ++i) {
       EXPECT_TRUE(mundo.contains(D().Rect(columna[i])));
       EXPECT_FALSE(D().Rect(columna[i]).intersects(D().Tablero()));
-      if (i > 0) EXPECT_FALSE(D().Rect(columna[i]).intersects(D().Rect(columna[i - 1]))) << i;
+      if (i > 0) {
+        EXPECT_FALSE(D().Rect(columna[i]).intersects(D().Rect(columna[i - 1]))) << i;
+      }
     }
   }
 }
