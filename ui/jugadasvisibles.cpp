@@ -142,12 +142,13 @@ void JugadasVisibles::Sucesos(const std::vector<Suceso>& sucesos, const reglas::
   for (const Suceso& s : sucesos) {
     const QString frase = Frase(s);
     switch (s.tipo) {
+      // A new hand, as a new match, starts with no moves told: those of the
+      // hand counted stayed beside its count.
       case TipoSuceso::NuevaPartida:
+      case TipoSuceso::NuevaMano:
         ultima_->PonerCpu({});
         ultima_->PonerHumano({});
         ultima_->PonerTomaCpu({}, {});
-        [[fallthrough]];
-      case TipoSuceso::NuevaMano:
         ultima_->PonerResto({});
         Marca(-1);
         break;

@@ -48,6 +48,7 @@ void Seguimiento::Mira() {
         break;
       case TipoSuceso::NuevaMano:
         if (numeroMano_ > 0) ++numeroMano_;
+        hayUltimo_[0] = hayUltimo_[1] = false;
         puntos_.clear();
         break;
       case TipoSuceso::Jugada:

@@ -29,7 +29,8 @@ class Seguimiento : public QObject {
   // The number of the hand in the match, from 1; 0 while unknown (a game
   // loaded from a file does not say how many hands came before).
   int NumeroMano() const { return numeroMano_; }
-  // The last move read, of either side.
+  // The last move of a side read in the hand under way; null while that
+  // side has not moved in it.
   const Suceso* Ultimo(reglas::Lado l) const;
   // The side whose move was read last; meaningful only while one was read.
   reglas::Lado LadoUltimo() const { return ladoUltimo_; }

@@ -148,6 +148,36 @@ TEST_F(Jugadas, ACountedHandIsOverNotAboutToBeDealt) {
   EXPECT_EQ(durante, "Mano 1 · Mano terminada");
 }
 
+// Once the next hand is dealt, the last moves told are of that hand: the
+// counted hand's moves are not left standing beside cards no longer there.
+TEST_F(Jugadas, TheNextHandStartsWithNoMovesOfTheOneCounted) {
+  Vacia();
+  Pon(Humano(0), Espada(2));
+  Pon(Cpu(0), Copa(3));
+  Pon(Mesa(0), Oro(4));
+  juego->naipe().aRepartidas(40);
+  QString cpuAlContar, humanoAlContar;
+  io.alResultados = [&](const Matriz&) {
+    J().seguimiento().Mira();
+    cpuAlContar = J().Ultima()->Cpu()->text();
+    humanoAlContar = J().Ultima()->Humano()->text();
+  };
+  ventana->Soltada(Humano(0));
+  ASSERT_EQ(io.resultados.size(), 1u);
+  // While the count shows, the hand's last moves are still told.
+  EXPECT_EQ(cpuAlContar, "CPU jugó el 3 de copas");
+  EXPECT_EQ(humanoAlContar, "Humano jugó el 2 de espadas");
+  J().seguimiento().Mira();
+  ASSERT_EQ(J().Ultima()->Mano()->text().left(6), "Mano 2");
+  EXPECT_TRUE(J().Ultima()->Humano()->text().isEmpty()) << J().Ultima()->Humano()->text().toStdString();
+  EXPECT_NE(J().Ultima()->Cpu()->text(), "CPU jugó el 3 de copas");
+  // Taking back a move of the new hand brings back none of the old one.
+  if (juego->PuedeDeshacer()) {
+    ventana->Deshacer();
+    EXPECT_TRUE(J().Ultima()->Humano()->text().isEmpty()) << J().Ultima()->Humano()->text().toStdString();
+  }
+}
+
 TEST_F(Jugadas, NoticesOnTheBoardOnlyWhenChosen) {
   Arranca();
   ventana->show();
