@@ -3,6 +3,7 @@
 // lines for each further table position while the table is crowded).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,12 @@ class Partida {
   // starts the match afresh and overwrites it with the file's values. On a
   // failure the player is told, the result is false and the match in
   // progress stays exactly as it was.
-  bool CargarJuego(const std::string& filename);
+  //
+  // The fresh start may wait for the player's side (the computer's pause
+  // when the new deal gives it the turn, a box): the file's values then go
+  // over it once it is over, and `cargada` runs after them, as it runs at
+  // once where nothing waits.
+  bool CargarJuego(const std::string& filename, std::function<void()> cargada = {});
 
  private:
   bool Falla();

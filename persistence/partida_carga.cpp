@@ -1,5 +1,8 @@
 // Opening a saved game: the whole file is read and checked before anything
 // of the match in progress changes, so a damaged file leaves it as it was.
+#include <functional>
+#include <utility>
+
 #include "archivo.h"
 #include "partida.h"
 #include "partida_leida.h"
@@ -65,16 +68,24 @@ void Aplica(Playing& juego, const PartidaLeida& p) {
   t.MostrarVentana();
 }
 
+// The fresh start runs to its end, the computer's move and its pause
+// included, before the file's values go over it: a step let go of while it
+// waits is resumed by the game, and this one with it.
+Paso<> ReiniciaYAplica(Playing& juego, PartidaLeida p, std::function<void()> cargada) {
+  co_await juego.Reinicia();
+  Aplica(juego, p);
+  if (cargada) cargada();
+}
+
 }  // namespace
 
-bool Partida::CargarJuego(const std::string& filename) {
+bool Partida::CargarJuego(const std::string& filename, std::function<void()> cargada) {
   std::string bytes;
   PartidaLeida p;
   if (!LeeArchivoRegular(filename, kTamanioArchivoMax, bytes) || !LeePartida(bytes, p) ||
       !PartidaJugable(p) || !ResuelveImagenes(p, juego.RutaNaipe(), juego.Carpeta()))
     return Falla();
-  juego.Reinicia();
-  Aplica(juego, p);
+  ReiniciaYAplica(juego, std::move(p), std::move(cargada));
   return true;
 }
 

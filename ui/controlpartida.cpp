@@ -104,18 +104,19 @@ bool ControlPartida::GuardaJuego(Partida& partida, const std::string& archivo) {
 }
 
 bool ControlPartida::CargarJuego(Partida& partida, const std::string& archivo) {
-  const bool ok = partida.CargarJuego(archivo);
-  if (!ok) return false;
-  estadisticas::DatosGuardados d;
-  if (notas_.Busca(QString::fromStdString(archivo), d)) {
-    azar_.Reanuda(d.partida.numero, d.sorteos);
-    registrador_.Retoma(d.partida);
-  } else {
-    azar_.SinNumero();
-    registrador_.Empieza(0);
-  }
-  ventana_.PonerNumeroPartida(azar_.Numero());
-  return true;
+  // The deal's numbers and the statistics take the loaded match up once it
+  // is in place, after anything the fresh start under it still had to do.
+  return partida.CargarJuego(archivo, [this, archivo] {
+    estadisticas::DatosGuardados d;
+    if (notas_.Busca(QString::fromStdString(archivo), d)) {
+      azar_.Reanuda(d.partida.numero, d.sorteos);
+      registrador_.Retoma(d.partida);
+    } else {
+      azar_.SinNumero();
+      registrador_.Empieza(0);
+    }
+    ventana_.PonerNumeroPartida(azar_.Numero());
+  });
 }
 
 }  // namespace quelva::vista

@@ -75,6 +75,32 @@ TEST_F(PartidaTest, SavedGameLoadsBackEveryValue) {
   EXPECT_EQ(LineasPartida(juego()), lineas);
 }
 
+// Where the fresh start under a load gives the computer the turn and its
+// pause waits for the window, that move is over before the file's values go
+// over it: the match that follows is the saved one, and the caller's own
+// work runs after it is in place.
+TEST_F(PartidaTest, AFreshStartThatWaitsEndsBeforeTheFileGoesOverIt) {
+  Prepara();
+  const auto antes = Foto(juego());
+  const auto lineas = LineasPartida(juego());
+  ASSERT_TRUE(partida->GuardaJuego(ruta));
+  io.Limpia();
+  azar.numeros = {0.9};  // the fresh deal's first move is the computer's
+  io.dejaPausas = true;
+  bool cargada = false;
+  ASSERT_TRUE(partida->CargarJuego(ruta, [&] { cargada = true; }));
+  ASSERT_NE(juego().Pendiente(), nullptr);
+  ASSERT_EQ(juego().Pendiente()->tipo, Evento::Tipo::Pausa);
+  EXPECT_FALSE(cargada);
+  io.dejaPausas = false;
+  juego().Responde();
+  EXPECT_EQ(juego().Pendiente(), nullptr);
+  EXPECT_TRUE(cargada);
+  EXPECT_EQ(Foto(juego()), antes);
+  EXPECT_EQ(LineasPartida(juego()), lineas);
+  EXPECT_EQ(Avisos(kAvisoDaniado), 0);
+}
+
 TEST_F(PartidaTest, PicturesInAFolderNamedBeyondTheCodePageLoadBack) {
   Prepara();
   fs::create_directory(dir.Archivo("Ελληνικά"));

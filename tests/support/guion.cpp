@@ -28,6 +28,14 @@ std::string Guion::InputBox(const std::string&, const std::string&, const std::s
   return r;
 }
 
+bool Guion::Atiende(Evento& e) {
+  if (dejaPausas && e.tipo == Evento::Tipo::Pausa) {
+    pausas.push_back(e.ms);
+    return false;
+  }
+  return Interaccion::Atiende(e);
+}
+
 void Guion::MuestraResultados(const Matriz& m, const std::string&) {
   resultados.push_back(m);
   if (alResultados) alResultados(m);

@@ -36,6 +36,10 @@ class Guion : public Interaccion {
   }
   void MuestraResultados(const Matriz& m, const std::string& nombre) override;
   void TerminarPrograma() override { ++terminado; }
+  // Leaves each pause waiting while dejaPausas is set (it is noted all the
+  // same): the game suspends there until the test answers it.
+  bool Atiende(Evento& e) override;
+  bool dejaPausas = false;
 
   // Answers for question boxes, in order; a question with none queued gets No.
   std::deque<Respuesta> respuestas;
