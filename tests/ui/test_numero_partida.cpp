@@ -210,9 +210,12 @@ TEST_F(Numerada, HelpInTheMatchIsWrittenWithIt) {
   for (const bool pista : {false, true}) {
     SCOPED_TRACE(pista);
     azar.PideNumero(48213);
-    if (pista) juego.ResetGame();
-    else juego.Load();
-    if (pista) ASSERT_TRUE(juego.Pista().has_value());
+    if (pista) {
+      juego.ResetGame();
+      ASSERT_TRUE(juego.Pista().has_value());
+    } else {
+      juego.Load();
+    }
     JuegaHastaElFinal();
   }
   estadisticas::Historial h(vista::ControlPartida::RutaHistorial(datos.path()));
