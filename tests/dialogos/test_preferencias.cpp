@@ -497,9 +497,12 @@ TEST(PreferenciasAjustes, AvisosYAnimacionesSeGuardanConAceptar) {
     EXPECT_EQ(leidos.AvisosEnTablero(), aceptar);
     EXPECT_EQ(leidos.animaciones(),
               aceptar ? vista::Ajustes::Animaciones::Ninguna : vista::Ajustes::Animaciones::Normal);
-    if (!aceptar) EXPECT_EQ(dir.Lee("lastprop.dat"), antes);
-    // The properties file keeps its five fields and nothing of these.
-    if (aceptar) EXPECT_EQ(QString::fromStdString(dir.Lee("lastprop.dat")).count("\r\n"), 5);
+    if (aceptar) {
+      // The properties file keeps its five fields and nothing of these.
+      EXPECT_EQ(QString::fromStdString(dir.Lee("lastprop.dat")).count("\r\n"), 5);
+    } else {
+      EXPECT_EQ(dir.Lee("lastprop.dat"), antes);
+    }
   }
 }
 

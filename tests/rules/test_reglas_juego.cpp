@@ -28,7 +28,9 @@ void Compara(const Estado& esperado, const Estado& real) {
   EXPECT_EQ(real.ultimo, esperado.ultimo);
   EXPECT_EQ(real.puntaje, esperado.puntaje);
   for (int c = 1; c <= reglas::kCartas; ++c) {
-    if (esperado.duenio[c] != reglas::Duenio::Ninguno) EXPECT_EQ(real.duenio[c], esperado.duenio[c]) << c;
+    if (esperado.duenio[c] != reglas::Duenio::Ninguno) {
+      EXPECT_EQ(real.duenio[c], esperado.duenio[c]) << c;
+    }
   }
   if (real.repartidas == esperado.repartidas) {
     EXPECT_EQ(real.manos, esperado.manos);
