@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "historial.h"
+#include "jugadasvisibles.h"
 #include "ventanaestadisticas.h"
 #include "ventanaplaying.h"
 
@@ -116,6 +117,7 @@ bool ControlPartida::CargarJuego(Partida& partida, const std::string& archivo) {
       registrador_.Empieza(0);
     }
     ventana_.PonerNumeroPartida(azar_.Numero());
+    if (JugadasVisibles* j = ventana_.jugadas()) j->Retoma();
   });
 }
 

@@ -195,6 +195,12 @@ void JugadasVisibles::PonerJugadaCpu(const Suceso& s, const QString& frase) {
   }
 }
 
+void JugadasVisibles::Retoma() {
+  animacion_->Detiene();
+  quienQuelva_.clear();
+  seguimiento_->Retoma();
+}
+
 void JugadasVisibles::Vuelta(const reglas::Estado& ahora) {
   Marca(-1);
   ultima_->PonerResto({});

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "cartawidget.h"
 #include "lecturajugada.h"
 
 class QWidget;
@@ -20,7 +21,6 @@ class Playing;
 namespace quelva::vista {
 
 class Animacion;
-class CartaWidget;
 class PanelMano;
 class Seguimiento;
 class UltimaJugada;
@@ -49,6 +49,9 @@ class JugadasVisibles : public QObject {
   // How long a card takes to slide, in milliseconds; 0 for no movement.
   std::function<int()> duracionMs;
   Animacion& animacion() { return *animacion_; }
+  // A match loaded from a file is on the board: cards still on their way
+  // land, and the panels show it with no move told, as nothing led to it.
+  void Retoma();
 
  protected:
   bool eventFilter(QObject* obj, QEvent* ev) override;

@@ -28,6 +28,17 @@ bool Seguimiento::Vuelve(const reglas::Estado& ahora) {
   return false;
 }
 
+void Seguimiento::Retoma() {
+  if (!juego_.HayRegistros()) return;
+  estado_ = EstadoDe(juego_);
+  visto_ = true;
+  numeroMano_ = 0;
+  hayUltimo_[0] = hayUltimo_[1] = false;
+  puntos_.clear();
+  puntos_.push_back({estado_, {ultimo_[0], ultimo_[1]}, {false, false}, ladoUltimo_});
+  emit vuelta(estado_);
+}
+
 void Seguimiento::Mira() {
   if (!juego_.HayRegistros()) return;
   const reglas::Estado ahora = EstadoDe(juego_);

@@ -24,6 +24,10 @@ class Seguimiento : public QObject {
 
   // Reads the state now and tells what changed since the last look.
   void Mira();
+  // Takes the match up as it is now, as one loaded from a file: no move led
+  // to it, so none is told, the hand's number is unknown, and the state now
+  // is told as a return to it (`vuelta`).
+  void Retoma();
 
   const reglas::Estado& Estado() const { return estado_; }
   // The number of the hand in the match, from 1; 0 while unknown (a game

@@ -10,13 +10,17 @@
 
 #include "catalogo.h"
 #include "aboutboxfrm.h"
+#include "animacion.h"
 #include "barraestado.h"
 #include "carpeta.h"
 #include "comandos.h"
 #include "controlpartida.h"
 #include "guion.h"
 #include "historial.h"
+#include "jugadasvisibles.h"
 #include "partida.h"
+#include "seguimiento.h"
+#include "ultimajugada.h"
 #include "ventanaplaying.h"
 
 namespace quelva::prueba {
@@ -185,6 +189,52 @@ TEST_F(Numerada, ASavedGameTakesItsNumberAndDrawsBackWithIt) {
   ventana.comandos().OtraVez();
   ASSERT_EQ(io.cajas.size(), 1u);
   EXPECT_EQ(io.cajas[0].icono, Icono::Informacion);
+}
+
+// Opening a saved game tells no move: the match on the board before it and
+// the one loaded are not one move apart, and nothing of the first is shown
+// as if it had led to the second.
+TEST_F(Numerada, AnOpenedGameTellsNoMoveThatLedToIt) {
+  vista::JugadasVisibles& j = *ventana.jugadas();
+  // As in the window, the board is read at every pause.
+  io.alPausar = [&j] { j.seguimiento().Mira(); };
+  juego.Load();
+  j.seguimiento().Mira();
+  auto juegaUnPoco = [&] {
+    for (int jugadas = 0; jugadas < 4; ++jugadas) {
+      int i = 0;
+      while (i < 3 && !juego.tablero().Visible(Humano(i))) ++i;
+      ASSERT_LT(i, 3);
+      juego.Juega(Humano(i));
+      j.seguimiento().Mira();
+    }
+  };
+  // Saved a few moves into the match, and played on after it.
+  juegaUnPoco();
+  archivo = QDir(datos.path()).filePath(QStringLiteral("guardada.qlv"));
+  ventana.comandos().Guardar();
+  ASSERT_TRUE(QFile::exists(archivo));
+  juegaUnPoco();
+  ASSERT_FALSE(j.Ultima()->Humano()->text().isEmpty());
+  // The first match number whose fresh deal under the load lets the
+  // computer move: the board is read at its pause, before the file's match
+  // goes over it.
+  bool movio = false;
+  for (int numero = 1; numero <= 50 && !movio; ++numero) {
+    azar.PideNumero(numero);
+    const auto pausas = io.pausas.size();
+    io.respuestas.push_back(Respuesta::Si);
+    ventana.comandos().Abrir();
+    movio = io.pausas.size() != pausas;
+  }
+  ASSERT_TRUE(movio);
+  j.seguimiento().Mira();
+  EXPECT_TRUE(j.Ultima()->Humano()->text().isEmpty()) << j.Ultima()->Humano()->text().toStdString();
+  EXPECT_TRUE(j.Ultima()->Cpu()->text().isEmpty()) << j.Ultima()->Cpu()->text().toStdString();
+  EXPECT_TRUE(j.Ultima()->TomaCpu().empty());
+  EXPECT_EQ(j.MarcadaCpu(), -1);
+  EXPECT_EQ(j.seguimiento().NumeroMano(), 0);
+  EXPECT_FALSE(j.animacion().EnCurso());
 }
 
 TEST_F(Numerada, AFinishedMatchIsWrittenToTheStatistics) {
