@@ -210,6 +210,12 @@ bool NavegacionCartas::eventFilter(QObject* obj, QEvent* ev) {
     PonAnillo(c, ev->type() == QEvent::FocusIn && teclado_);
     return false;
   }
+  // The ring follows the card's size as the board is laid out anew.
+  if (ev->type() == QEvent::Resize) {
+    if (auto* anillo = c->findChild<AnilloFoco*>(QString(), Qt::FindDirectChildrenOnly))
+      anillo->setGeometry(c->rect());
+    return false;
+  }
   if (ev->type() != QEvent::KeyPress) return false;
   const auto* k = static_cast<QKeyEvent*>(ev);
   if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;

@@ -150,6 +150,14 @@ TEST_F(Accesible, TheFocusRingShowsWhileThePlayerUsesTheKeyboard) {
   // A key pressed with a card clicked in focus rings that card.
   QTest::keyClick(Carta(Mesa(0)), Qt::Key_Shift);
   EXPECT_TRUE(vista::NavegacionCartas::ConAnillo(Carta(Mesa(0))));
+  // The ring keeps to the card as the window changes size.
+  for (QSize tam : {QSize(700, 500), QSize(1500, 1000)}) {
+    ventana->resize(tam);
+    QTest::qWait(50);
+    const QWidget* anillo = Carta(Mesa(0))->findChild<QWidget*>(QStringLiteral("FocoCarta"));
+    ASSERT_NE(anillo, nullptr);
+    EXPECT_EQ(anillo->geometry(), Carta(Mesa(0))->rect()) << tam.width();
+  }
 }
 
 TEST(RelojOculto, TheHiddenClockDoesNotChange) {
