@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "cuenta.h"
@@ -69,9 +70,14 @@ void PanelPuntosMano::PonerRevision(std::function<void()> revisar) {
 }
 
 bool PanelPuntosMano::eventFilter(QObject* obj, QEvent* ev) {
+  // The window manager frames the dialog only once it is mapped, and the
+  // frame may grow above it without moving it: the panel is placed again
+  // by the dialog's frame when its window first shows on screen.
+  if (obj == dialogo_->windowHandle() && ev->type() == QEvent::Expose) Ubica();
   if (obj == dialogo_) {
     switch (ev->type()) {
       case QEvent::Show:
+        if (QWindow* w = dialogo_->windowHandle()) w->installEventFilter(this);
         Ubica();
         show();
         break;
