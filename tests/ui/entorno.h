@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -66,6 +67,17 @@ inline void AlAbrirseModal(std::function<void(QWidget*)> f, int intentos = 200) 
     } else if (intentos > 0) {
       AlAbrirseModal(std::move(f), intentos - 1);
     }
+  });
+}
+
+// The same for a message box: f looks at it as one, and `vista`, if given,
+// tells afterwards whether a box opened at all.
+inline void AlAbrirseCaja(std::function<void(QMessageBox*)> f, bool* vista = nullptr) {
+  AlAbrirseModal([f = std::move(f), vista](QWidget* w) {
+    auto* caja = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(caja, nullptr);
+    if (vista) *vista = true;
+    f(caja);
   });
 }
 

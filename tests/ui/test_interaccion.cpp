@@ -41,17 +41,14 @@ TEST(QtInteraccion, PreguntaConSiNoYNoPorDefecto) {
   for (const auto& c : kIconos) {
     QtInteraccion io;
     bool visto = false;
-    AlAbrirseModal([&](QWidget* w) {
-      auto* caja = qobject_cast<QMessageBox*>(w);
-      ASSERT_NE(caja, nullptr);
-      visto = true;
+    AlAbrirseCaja([&](QMessageBox* caja) {
       EXPECT_EQ(caja->windowTitle(), "Nuevo Jugador");
       EXPECT_EQ(caja->text(), "Esta accion terminara\n¿continuar?");
       EXPECT_EQ(caja->icon(), c.qt);
       EXPECT_EQ(Botones(caja), (QStringList{"No", "Sí"}));
       EXPECT_EQ(caja->defaultButton()->text(), "No");
       Boton(caja, "Sí")->click();
-    });
+    }, &visto);
     EXPECT_EQ(io.MsgBox("Esta accion terminara\r\n¿continuar?", quelva::Botones::SiNo, c.icono,
                         "Nuevo Jugador"),
               Respuesta::Si);
@@ -71,14 +68,12 @@ TEST(QtInteraccion, TeclasDeLaPregunta) {
 
 TEST(QtInteraccion, AvisoConAceptarYTituloDelPrograma) {
   QtInteraccion io;
-  AlAbrirseModal([](QWidget* w) {
-    auto* caja = qobject_cast<QMessageBox*>(w);
-    ASSERT_NE(caja, nullptr);
+  AlAbrirseCaja([](QMessageBox* caja) {
     EXPECT_EQ(caja->windowTitle(), "Quelva");
     EXPECT_EQ(caja->text(), "CHAU!");
     EXPECT_EQ(caja->icon(), QMessageBox::NoIcon);
     EXPECT_EQ(Botones(caja), QStringList{"Aceptar"});
-    QTest::keyClick(w, Qt::Key_Escape);
+    QTest::keyClick(caja, Qt::Key_Escape);
   });
   EXPECT_EQ(io.MsgBox("CHAU!", quelva::Botones::Aceptar, Icono::Ninguno, ""), Respuesta::Aceptar);
 }
@@ -88,17 +83,14 @@ TEST(QtInteraccion, AvisoConAceptarYTituloDelPrograma) {
 TEST(QtInteraccion, UnaCajaCortaDejaLugarASuTitulo) {
   QtInteraccion io;
   bool visto = false;
-  AlAbrirseModal([&](QWidget* w) {
-    auto* caja = qobject_cast<QMessageBox*>(w);
-    ASSERT_NE(caja, nullptr);
-    visto = true;
+  AlAbrirseCaja([&](QMessageBox* caja) {
     QMessageBox sola(QMessageBox::Warning, caja->windowTitle(), caja->text());
     sola.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     sola.show();
     EXPECT_GE(caja->width(), QtInteraccion::AnchoParaTitulo(*caja, "Quelva"));
     EXPECT_GT(caja->width(), sola.width());
-    QTest::keyClick(w, Qt::Key_Escape);
-  });
+    QTest::keyClick(caja, Qt::Key_Escape);
+  }, &visto);
   io.MsgBox("¡¡¡QUELVA!!!", quelva::Botones::Aceptar, Icono::Exclamacion, "");
   EXPECT_TRUE(visto);
 }

@@ -124,14 +124,11 @@ TEST(TextoPlanoCuadros, ElMensajeConElNombreSeMuestraTalCual) {
     const QString texto = QStringLiteral("GANADOR ") + q;
     QtInteraccion io;
     bool visto = false;
-    AlAbrirseModal([&](QWidget* w) {
-      auto* caja = qobject_cast<QMessageBox*>(w);
-      ASSERT_NE(caja, nullptr);
-      visto = true;
+    AlAbrirseCaja([&](QMessageBox* caja) {
       EXPECT_EQ(caja->textFormat(), Qt::PlainText);
       EXPECT_TRUE(MuestraTalCual(caja->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")), texto));
-      QTest::keyClick(w, Qt::Key_Escape);
-    });
+      QTest::keyClick(caja, Qt::Key_Escape);
+    }, &visto);
     io.MsgBox(texto.toStdString(), quelva::Botones::Aceptar, Icono::Exclamacion, "Final");
     EXPECT_TRUE(visto);
   }
@@ -186,15 +183,12 @@ TEST_F(JuegoVentana, UnFalloInesperadoSeMuestraTalCual) {
   Arranca();
   const QString q = m.Textos().front();
   bool visto = false;
-  AlAbrirseModal([&](QWidget* w) {
-    auto* caja = qobject_cast<QMessageBox*>(w);
-    ASSERT_NE(caja, nullptr);
-    visto = true;
+  AlAbrirseCaja([&](QMessageBox* caja) {
     EXPECT_EQ(caja->textFormat(), Qt::PlainText);
     EXPECT_TRUE(MuestraTalCual(caja->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")),
                                QStringLiteral("Error inesperado: ") + q));
-    w->close();
-  });
+    caja->close();
+  }, &visto);
   ventana->entrada().Llama([&] { throw std::runtime_error(q.toStdString()); });
   // The box runs no loop of its own: the call is back before it is closed.
   EXPECT_FALSE(visto);
