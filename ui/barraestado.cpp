@@ -1,8 +1,10 @@
 #include "barraestado.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QPalette>
 #include <QTimer>
 
 #include "medidas.h"
@@ -17,6 +19,13 @@ constexpr int kAnchos[] = {2440, 4440, 1440, 2440, 1440};  // twips
 BarraEstado::BarraEstado(QWidget* parent) : QStatusBar(parent) {
   setObjectName(QStringLiteral("StatusBar1"));
   setSizeGripEnabled(false);
+  // A bar of the system's own colour, as status bars are, not the board's
+  // colour showing through it.
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+  pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+  setPalette(pal);
+  setAutoFillBackground(true);
   for (int i = 0; i < 5; ++i) {
     auto* l = new EtiquetaPlana(this);
     l->setObjectName(QStringLiteral("Panel%1").arg(i + 1));

@@ -470,5 +470,22 @@ TEST(BarraEstado, CincoPanelesConFechaYHora) {
   EXPECT_TRUE(barra.isHidden());
 }
 
+// Over the board's colour the bar keeps the system's own.
+TEST(BarraEstado, ConElColorDelSistemaSobreElDelTablero) {
+  QWidget fondo;
+  QPalette verde = fondo.palette();
+  verde.setColor(QPalette::Window, QColor(0, 128, 0));
+  fondo.setPalette(verde);
+  fondo.setAutoFillBackground(true);
+  fondo.resize(1200, 100);
+  vista::BarraEstado barra(&fondo);
+  barra.setGeometry(0, 60, 1200, 30);
+  barra.show();
+  const QImage img = fondo.grab().toImage();
+  const qreal dpr = img.devicePixelRatio();
+  EXPECT_EQ(img.pixelColor(QPoint(1150, 75) * dpr), QApplication::palette().color(QPalette::Window));
+  EXPECT_EQ(img.pixelColor(QPoint(1150, 20) * dpr), QColor(0, 128, 0));
+}
+
 }  // namespace
 }  // namespace quelva::prueba
