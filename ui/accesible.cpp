@@ -105,6 +105,11 @@ class AnilloFoco : public QWidget {
   }
 };
 
+// The ring a card wears, if it has been given one.
+AnilloFoco* AnilloDe(const QWidget* carta) {
+  return carta->findChild<AnilloFoco*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 QAccessibleInterface* Fabrica(const QString& clase, QObject* obj) {
   if (clase == QLatin1String("quelva::vista::CartaWidget"))
     return new CartaAccesible(static_cast<CartaWidget*>(obj));
@@ -170,12 +175,12 @@ NavegacionCartas::NavegacionCartas(QWidget* fondo) : QObject(fondo), fondo_(fond
 }
 
 bool NavegacionCartas::ConAnillo(const QWidget* carta) {
-  const auto* anillo = carta->findChild<AnilloFoco*>(QString(), Qt::FindDirectChildrenOnly);
+  const AnilloFoco* anillo = AnilloDe(carta);
   return anillo && anillo->isVisibleTo(carta);
 }
 
 void NavegacionCartas::PonAnillo(QWidget* carta, bool visible) {
-  auto* anillo = carta->findChild<AnilloFoco*>(QString(), Qt::FindDirectChildrenOnly);
+  AnilloFoco* anillo = AnilloDe(carta);
   if (!anillo && !visible) return;
   if (!anillo) anillo = new AnilloFoco(carta);
   anillo->setGeometry(carta->rect());
@@ -212,8 +217,7 @@ bool NavegacionCartas::eventFilter(QObject* obj, QEvent* ev) {
   }
   // The ring follows the card's size as the board is laid out anew.
   if (ev->type() == QEvent::Resize) {
-    if (auto* anillo = c->findChild<AnilloFoco*>(QString(), Qt::FindDirectChildrenOnly))
-      anillo->setGeometry(c->rect());
+    if (AnilloFoco* anillo = AnilloDe(c)) anillo->setGeometry(c->rect());
     return false;
   }
   if (ev->type() != QEvent::KeyPress) return false;
