@@ -142,6 +142,17 @@ void CartaWidget::paintEvent(QPaintEvent*) {
   // read nor drawn until the card is turned up.
   if (oculta_ && clase_ == Clase::Cara) return;
   QPainter p(this);
+  if (levantada_) {
+    // The trace of a card on its way: the picture faded, its edge dashed.
+    p.setOpacity(0.3);
+    p.drawPixmap(0, 0, Pixmap());
+    p.setOpacity(1);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 200), std::max(1.5, width() / 60.0), Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), width() / 16.0, width() / 16.0);
+    return;
+  }
   p.drawPixmap(0, 0, Pixmap());
   if (indicador_ && clase_ == Clase::Cara && !oculta_) {
     // The corner index of a card mostly covered by the next one.
@@ -195,8 +206,13 @@ void CartaWidget::mouseMoveEvent(QMouseEvent* e) {
   if ((e->position().toPoint() - origen_).manhattanLength() < QApplication::startDragDistance())
     return;
   presionada_ = false;
+  levantada_ = true;
+  update();
+  const Qt::DropAction accion = ejecutaArrastre(*this, origen_);
+  levantada_ = false;
+  update();
   // The game goes on only once the drag session is over, never inside it.
-  if (ejecutaArrastre(*this, origen_) == Qt::MoveAction) emit soltada(ranura_);
+  if (accion == Qt::MoveAction) emit soltada(ranura_);
 }
 
 void CartaWidget::mouseReleaseEvent(QMouseEvent* e) {

@@ -59,6 +59,9 @@ class CartaWidget : public QWidget {
   const QString& ruta() const { return ruta_; }
   int indice() const { return indice_; }
   bool marcada() const { return marcada_; }
+  // While the card is being dragged its slot shows a faint trace of it: the
+  // card is in the player's hand, on its way, not in two places at once.
+  bool levantada() const { return levantada_; }
   bool arrastrable() const { return arrastrable_; }
   // Whether the picture file could not be read and a plain card stands in.
   bool sustituida();
@@ -110,6 +113,7 @@ class CartaWidget : public QWidget {
   bool indicador_ = false;
   bool pista_ = false;
   bool contorno_ = false;
+  bool levantada_ = false;
   bool presionada_ = false;
   QPoint origen_;
   QPixmap pixmap_;

@@ -91,6 +91,36 @@ TEST_F(Raton, ArrastreSoltadoEnLaMesaJuegaLaCarta) {
   EXPECT_EQ(juego->naipe().Mazo_Duenio(Oro(7)), "lamesa");
 }
 
+// While a card is dragged its slot shows only a faded trace of it, and the
+// card comes back whole when the drag ends, dropped or not.
+TEST_F(Raton, LaCartaArrastradaDejaSoloUnRastroEnSuLugar) {
+  CartaWidget* carta = Carta(Humano(0));
+  const QImage entera = carta->grab().toImage();
+  const QPoint centro(carta->width() / 2, carta->height() / 2);
+  for (const Qt::DropAction fin : {Qt::IgnoreAction, Qt::MoveAction}) {
+    bool levantadaDurante = false;
+    QImage durante;
+    carta->ejecutaArrastre = [&](CartaWidget& c, QPoint) {
+      levantadaDurante = c.levantada();
+      durante = c.grab().toImage();
+      return fin;
+    };
+    Gesto(carta, QPoint(0, -40));
+    EXPECT_TRUE(levantadaDurante) << fin;
+    EXPECT_FALSE(carta->levantada()) << fin;
+    // The faded picture lets the table's green through; the whole card
+    // does not.
+    ASSERT_EQ(durante.size(), entera.size());
+    EXPECT_NE(durante.pixelColor(centro), entera.pixelColor(centro)) << fin;
+    if (fin == Qt::IgnoreAction) {
+      EXPECT_EQ(carta->grab().toImage().pixelColor(centro), entera.pixelColor(centro));
+      EXPECT_TRUE(T().Visible(Humano(0)));
+    } else {
+      EXPECT_FALSE(T().Visible(Humano(0)));
+    }
+  }
+}
+
 TEST_F(Raton, LasCartasDelCpuYLasDeshabilitadasNoTomanClics) {
   QTest::mouseClick(Carta(Cpu(0)), Qt::LeftButton);
   QTest::mouseClick(ventana->vista()->Reverso(0), Qt::LeftButton);
