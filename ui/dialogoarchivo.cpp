@@ -1,6 +1,7 @@
 #include "dialogoarchivo.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 
 namespace quelva::vista {
 
@@ -40,12 +41,16 @@ QString DialogoArchivo::Guardar() {
 }
 
 QString DialogoArchivo::Muestra() {
+  // The last choice is offered again, in open and save alike, its name
+  // selected as the platform's own dialogs offer it: a name typed replaces
+  // it instead of running on after it.
+  if (!ultimo_.isEmpty()) dialogo_->selectFile(ultimo_);
+  if (auto* nombre = dialogo_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nombre->selectAll();
   if (dialogo_->exec() != QDialog::Accepted) return {};
   const QStringList elegidos = dialogo_->selectedFiles();
   if (elegidos.isEmpty()) return {};
-  // Offered again next time, in open and save alike.
-  dialogo_->selectFile(elegidos.first());
-  return elegidos.first();
+  ultimo_ = elegidos.first();
+  return ultimo_;
 }
 
 }  // namespace quelva::vista

@@ -31,6 +31,7 @@ class DialogoArchivo {
 
   QPointer<QWidget> padre_;
   QPointer<QFileDialog> dialogo_;
+  QString ultimo_;  // the path chosen last
 };
 
 }  // namespace quelva::vista

@@ -396,6 +396,29 @@ TEST(DialogoArchivo, FiltroExtensionYMemoria) {
   EXPECT_EQ(dialogo.Abrir(), "");
 }
 
+// The name offered from the last use stands selected, so that a name typed
+// replaces it instead of running on after it.
+TEST(DialogoArchivo, ElNombreOfrecidoSeReemplazaAlEscribir) {
+  QTemporaryDir tmp;
+  vista::DialogoArchivo dialogo(nullptr);
+  AlAbrirseModal([&](QWidget* w) { Escribe(qobject_cast<QFileDialog*>(w), tmp.filePath("primera")); });
+  ASSERT_EQ(dialogo.Guardar(), tmp.filePath("primera.qlv"));
+  for (int vez = 0; vez < 2; ++vez) {
+    QString seleccion;
+    AlAbrirseModal([&](QWidget* w) {
+      auto* fd = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(fd, nullptr);
+      auto* campo = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(campo, nullptr);
+      seleccion = campo->selectedText();
+      QTest::keyClicks(campo, QStringLiteral("otra"));
+      QTest::keyClick(campo, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogo.Guardar(), tmp.filePath("otra.qlv")) << vez;
+    EXPECT_EQ(seleccion, vez == 0 ? "primera.qlv" : "otra.qlv");
+  }
+}
+
 // The door into the game: one call at a time, the end of the program and
 // unexpected failures turned into reactions.
 TEST(EntradaMotor, UnaLlamadaALaVezYFinesOrdenados) {
