@@ -56,8 +56,8 @@ class CartaAccesible : public QAccessibleWidget {
   }
   QString localizedActionDescription(const QString& nombre) const override {
     if (nombre == toggleAction()) return QCoreApplication::translate("Tablero", "Selecciona la carta o la deja");
-    if (nombre == QLatin1String(kAccionJugar)) return QStringLiteral("Juega la carta a la mesa");
-    if (nombre == QLatin1String(kAccionTomar)) return QStringLiteral("Toma las cartas elegidas si suman 15");
+    if (nombre == QLatin1String(kAccionJugar)) return QCoreApplication::translate("Tablero", "Juega la carta a la mesa");
+    if (nombre == QLatin1String(kAccionTomar)) return QCoreApplication::translate("Tablero", "Toma las cartas elegidas si suman 15");
     return {};
   }
   QStringList keyBindingsForAction(const QString& nombre) const override {

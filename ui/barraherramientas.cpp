@@ -24,14 +24,18 @@ struct DefBoton {
 };
 
 constexpr DefBoton kBotones[] = {
-    {"Nuevo", "Nuevo Juego", "nuevo.png", "Empieza un juego nuevo"},
-    {"Run", "", "run.png", "Inicia la aplicacion de fondo"},
-    {"Salir", "Salir del Juego", "salir.png", "Guarda las preferencias y sale"},
-    {"Deshacer", "Deshacer (Ctrl+Z)", "deshacer.png", "Devuelve tu última jugada y la respuesta de la computadora",
-     nullptr, true, 1035},
-    {"Pista", "Pista (Ctrl+H)", "pista.png", "Marca en la mesa la jugada que haría el nivel experto", nullptr, true},
-    {"PorQue", "¿Por qué? (F2)", "porque.png",
-     "Dice en una frase qué hizo la computadora en su última jugada y por qué", "¿Por qué?", true, 1095},
+    {"Nuevo", QT_TRANSLATE_NOOP("Tablero", "Nuevo Juego"), "nuevo.png",
+     QT_TRANSLATE_NOOP("Tablero", "Empieza un juego nuevo")},
+    {"Run", "", "run.png", QT_TRANSLATE_NOOP("Tablero", "Inicia la aplicacion de fondo")},
+    {"Salir", QT_TRANSLATE_NOOP("Tablero", "Salir del Juego"), "salir.png",
+     QT_TRANSLATE_NOOP("Tablero", "Guarda las preferencias y sale")},
+    {"Deshacer", QT_TRANSLATE_NOOP("Tablero", "Deshacer (Ctrl+Z)"), "deshacer.png",
+     QT_TRANSLATE_NOOP("Tablero", "Devuelve tu última jugada y la respuesta de la computadora"), nullptr, true, 1035},
+    {"Pista", QT_TRANSLATE_NOOP("Tablero", "Pista (Ctrl+H)"), "pista.png",
+     QT_TRANSLATE_NOOP("Tablero", "Marca en la mesa la jugada que haría el nivel experto"), nullptr, true},
+    {"PorQue", QT_TRANSLATE_NOOP("Tablero", "¿Por qué? (F2)"), "porque.png",
+     QT_TRANSLATE_NOOP("Tablero", "Dice en una frase qué hizo la computadora en su última jugada y por qué"),
+     QT_TRANSLATE_NOOP("Tablero", "¿Por qué?"), true, 1095},
 };
 
 // In twips: the toolbar, one button, and the 48-pixel picture on it.
@@ -70,13 +74,13 @@ BarraHerramientas::BarraHerramientas(QWidget* parent, bool ubicar)
     auto* btn = new QToolButton(barra);
     const QString clave = QString::fromLatin1(b.clave);
     btn->setObjectName(clave);
-    btn->setText(b.texto ? QString::fromUtf8(b.texto) : clave);
+    btn->setText(b.texto ? QCoreApplication::translate("Tablero", b.texto) : clave);
     btn->setAccessibleName(btn->text());
     btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // A key meant for the board (Space, Return) never presses a button.
     btn->setFocusPolicy(Qt::NoFocus);
-    btn->setToolTip(QString::fromUtf8(b.tip));
-    btn->setAccessibleDescription(QString::fromUtf8(b.descripcion));
+    btn->setToolTip(QCoreApplication::translate("Tablero", b.tip));
+    btn->setAccessibleDescription(QCoreApplication::translate("Tablero", b.descripcion));
     btn->setAutoRaise(true);
     barra->layout()->addWidget(btn);
     connect(btn, &QToolButton::clicked, this, [this, clave] { emit boton(clave); });

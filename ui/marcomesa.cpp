@@ -1,5 +1,6 @@
 #include "marcomesa.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -23,8 +24,8 @@ MarcoMesa::MarcoMesa(QWidget* parent) : QFrame(parent) {
   setLineWidth(1);
   setAutoFillBackground(true);
   setAcceptDrops(true);
-  setAccessibleName(QStringLiteral("Mesa"));
-  setAccessibleDescription(QStringLiteral("suelte aqui una carta para jugarla"));
+  setAccessibleName(QCoreApplication::translate("Tablero", "Mesa"));
+  setAccessibleDescription(QCoreApplication::translate("Tablero", "suelte aqui una carta para jugarla"));
 }
 
 void MarcoMesa::PonerColor(const QColor& c) {

@@ -1,5 +1,6 @@
 #include "puntosmano.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -53,7 +54,7 @@ PanelPuntosMano::PanelPuntosMano(QWidget* dialogo, const PuntosMano& p, const st
 }
 
 void PanelPuntosMano::PonerRevision(std::function<void()> revisar) {
-  auto* boton = new QPushButton(QString::fromUtf8(kRevisarLaMano), this);
+  auto* boton = new QPushButton(QCoreApplication::translate("Revision", kRevisarLaMano), this);
   boton->setObjectName(QStringLiteral("revisarbtn"));
   layout()->addWidget(boton);
   // The panel stands above other windows: it steps aside while the review

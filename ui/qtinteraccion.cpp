@@ -110,12 +110,12 @@ QMessageBox* QtInteraccion::NuevaCaja(const std::string& texto, Botones botones,
   auto* caja = new QMessageBox(IconoQt(icono), Titulo(titulo), QString(), QMessageBox::NoButton, Padre());
   TextoPlano(*caja, Texto(texto));
   if (botones == Botones::SiNo) {
-    caja->addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
-    QPushButton* no = caja->addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    caja->addButton(QCoreApplication::translate("Quelva", "Sí"), QMessageBox::YesRole);
+    QPushButton* no = caja->addButton(QCoreApplication::translate("Quelva", "No"), QMessageBox::NoRole);
     caja->setDefaultButton(no);
     caja->setEscapeButton(no);
   } else {
-    QPushButton* ok = caja->addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    QPushButton* ok = caja->addButton(QCoreApplication::translate("Quelva", "Aceptar"), QMessageBox::AcceptRole);
     caja->setDefaultButton(ok);
     caja->setEscapeButton(ok);
   }
@@ -133,8 +133,8 @@ QDialog* QtInteraccion::NuevaEntrada(const std::string& prompt, const std::strin
   if (auto* etiqueta = caja->findChild<QLabel*>()) HazPlana(etiqueta);
   caja->setLabelText(Texto(prompt));
   caja->setTextValue(QString::fromStdString(defecto));
-  caja->setOkButtonText(QStringLiteral("Aceptar"));
-  caja->setCancelButtonText(QStringLiteral("Cancelar"));
+  caja->setOkButtonText(QCoreApplication::translate("Quelva", "Aceptar"));
+  caja->setCancelButtonText(QCoreApplication::translate("Quelva", "Cancelar"));
   return caja;
 }
 

@@ -23,8 +23,8 @@ QTableWidgetItem* Celda(const QString& texto) {
 
 RevisionMano::RevisionMano(const std::vector<niveles::Observacion>& obs, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("revisionfrm"));
-  setWindowTitle(QString::fromUtf8(kRevisarLaMano));
-  setAccessibleName(QString::fromUtf8(kRevisarLaMano));
+  setWindowTitle(QCoreApplication::translate("Revision", kRevisarLaMano));
+  setAccessibleName(QCoreApplication::translate("Revision", kRevisarLaMano));
   auto* col = new QVBoxLayout(this);
   if (obs.empty()) {
     auto* l = new QLabel(QString::fromStdString(textos::SinObservaciones()), this);

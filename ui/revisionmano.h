@@ -17,6 +17,6 @@ class RevisionMano : public QDialog {
 };
 
 
-inline constexpr const char* kRevisarLaMano = "Revisar la mano";
+inline constexpr const char* kRevisarLaMano = QT_TRANSLATE_NOOP("Revision", "Revisar la mano");
 
 }  // namespace quelva::vista

@@ -54,7 +54,7 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
   // Before the first card exists, so every card gets its accessible side.
   InstalaAccesibilidad();
   setObjectName(QStringLiteral("Playing"));
-  setWindowTitle(QStringLiteral("Playing"));
+  setWindowTitle(QCoreApplication::translate("Tablero", "Playing"));
   // The native window exists from now on: keys are previewed there, and the
   // canvas for the size the window is shown at comes in while it is built.
   winId();
@@ -138,7 +138,7 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
     // own: the window stays as the failure left it, and the box only tells.
     auto* caja = new QMessageBox(QMessageBox::Critical, QString::fromLatin1(kTituloAplicacion), QString(),
                                  QMessageBox::Ok, this);
-    TextoPlano(*caja, QStringLiteral("Error inesperado: ") + QString::fromLocal8Bit(e.what()));
+    TextoPlano(*caja, QCoreApplication::translate("Quelva", "Error inesperado: ") + QString::fromLocal8Bit(e.what()));
     caja->setAttribute(Qt::WA_DeleteOnClose);
     caja->setWindowModality(Qt::ApplicationModal);
     caja->show();
@@ -169,13 +169,13 @@ VentanaPlaying::VentanaPlaying(Playing& juego, QtInteraccion* qtio, QWidget* par
       auto* panel = new PanelPuntosMano(&dlg, p, texto::Jugador(juego_.naipe().Nombrejugador()));
       // The review is offered beside the results, never as a box of its own.
       if (!juego_.UltimaMano().empty()) panel->PonerRevision([this, &dlg] { RevisarSobre(&dlg); });
-      anunciador_->Anuncia(QStringLiteral("Fin de la mano. ") +
+      anunciador_->Anuncia(QCoreApplication::translate("Tablero", "Fin de la mano. ") +
                            panel->Texto()->text().replace(QLatin1Char('\n'), QStringLiteral(". ")));
     };
   }
 
   // "¿Por qué?" from the keyboard, wherever the focus is in the window.
-  auto* porQue = new QAction(QStringLiteral("¿Por qué?"), this);
+  auto* porQue = new QAction(QCoreApplication::translate("Tablero", "¿Por qué?"), this);
   porQue->setObjectName(QStringLiteral("porqueAccion"));
   porQue->setShortcut(QKeySequence(Qt::Key_F2));
   porQue->setShortcutContext(Qt::WindowShortcut);

@@ -21,7 +21,9 @@ namespace {
 // Places in twips; table places count from the table area's corner.
 constexpr int kIzqCpu[] = {3600, 5160, 6720};
 constexpr int kIzqHumano[] = {3480, 5040, 6600};
-constexpr const char* kTipHumano[] = {"Vuestra carta", "Carta 1", "Carta 1"};
+constexpr const char* kTipHumano[] = {QT_TRANSLATE_NOOP("Tablero", "Vuestra carta"),
+                                      QT_TRANSLATE_NOOP("Tablero", "Carta 1"),
+                                      QT_TRANSLATE_NOOP("Tablero", "Carta 1")};
 constexpr QSize kTamMano(1455, 2010);
 constexpr QSize kTamReverso(1450, 2010);
 constexpr QSize kTamMesa(1200, 1875);
@@ -40,7 +42,7 @@ VistaTablero::VistaTablero(QWidget* fondo, Tablero& tablero, bool alMostrarse)
     : QObject(fondo), fondo_(fondo), tablero_(tablero), alMostrarse_(alMostrarse) {
   fondo_->setAutoFillBackground(true);
   for (int i = 0; i < Tablero::kMano; ++i) {
-    cpu_[i] = NuevaCarta(Cpu(i), fondo, "Carta Cpu");
+    cpu_[i] = NuevaCarta(Cpu(i), fondo, QT_TRANSLATE_NOOP("Tablero", "Carta Cpu"));
     cpu_[i]->setObjectName(Nombre("cartap1img", i));
     auto* rev = new CartaWidget(Cpu(i), CartaWidget::Clase::Reverso, fondo);
     rev->setObjectName(Nombre("fondop1img", i));
@@ -125,7 +127,7 @@ VistaTablero::~VistaTablero() { tablero_.Observar(nullptr); }
 
 CartaWidget* VistaTablero::NuevaCarta(Ranura r, QWidget* padre, const char* tip) {
   auto* c = new CartaWidget(r, CartaWidget::Clase::Cara, padre);
-  c->setToolTip(QString::fromUtf8(tip));
+  c->setToolTip(QCoreApplication::translate("Tablero", tip));
   c->hide();
   c->setEnabled(false);
   connect(c, &CartaWidget::clicada, this, &VistaTablero::clicada);
@@ -188,7 +190,8 @@ void VistaTablero::AjustaMesa() {
   const int n = tablero_.CantMesa();
   while (CantMesa() < n) {
     const int i = CantMesa();
-    auto* c = NuevaCarta(Mesa(i), frame1_, i == 2 ? "carta en mesa" : "carta a tomar");
+    auto* c = NuevaCarta(Mesa(i), frame1_, i == 2 ? QT_TRANSLATE_NOOP("Tablero", "carta en mesa")
+                                                  : QT_TRANSLATE_NOOP("Tablero", "carta a tomar"));
     c->setObjectName(Nombre("mesaimg", i));
     mesa_.push_back(c);
     SyncCarta(Mesa(i));

@@ -46,6 +46,9 @@ void AjustaAlto(QTableWidget* t) {
   t->setFixedHeight(alto);
 }
 
+// A text of the window in the player's language.
+QString Tr(const char* texto) { return QCoreApplication::translate(msg::kContextoEstadisticas, texto); }
+
 void Fila(QTableWidget* t, const QStringList& celdas) {
   const int r = t->rowCount();
   t->insertRow(r);
@@ -73,27 +76,31 @@ EstadisticasFrm::EstadisticasFrm(DatosEstadisticas datos, QWidget* parent)
   setWindowTitle(QCoreApplication::translate(msg::kContextoEstadisticas, msg::kTituloEstadisticas));
   setAccessibleName(windowTitle());
 
-  niveles_ = Tabla(this, "tablaNiveles", QStringLiteral("Partidas por nivel"),
-                   {QStringLiteral("Nivel"), QStringLiteral("Jugadas"), QStringLiteral("Ganadas"),
-                    QStringLiteral("Perdidas"), QStringLiteral("Empatadas"), QStringLiteral("Ganadas (%)")});
+  niveles_ = Tabla(this, "tablaNiveles", Tr(QT_TRANSLATE_NOOP("Estadisticas", "Partidas por nivel")),
+                   {Tr(QT_TRANSLATE_NOOP("Estadisticas", "Nivel")), Tr(QT_TRANSLATE_NOOP("Estadisticas", "Jugadas")),
+                    Tr(QT_TRANSLATE_NOOP("Estadisticas", "Ganadas")), Tr(QT_TRANSLATE_NOOP("Estadisticas", "Perdidas")),
+                    Tr(QT_TRANSLATE_NOOP("Estadisticas", "Empatadas")),
+                    Tr(QT_TRANSLATE_NOOP("Estadisticas", "Ganadas (%)"))});
   rachas_ = new QLabel(this);
   rachas_->setObjectName(QStringLiteral("lblRachas"));
   rachas_->setTextFormat(Qt::PlainText);
-  puntos_ = Tabla(this, "tablaPuntos", QStringLiteral("Reparto de los puntos"),
-                  {QStringLiteral("Punto"), QStringLiteral("A favor"), QStringLiteral("A favor (%)"),
-                   QStringLiteral("En contra"), QStringLiteral("En contra (%)")});
+  puntos_ = Tabla(this, "tablaPuntos", Tr(QT_TRANSLATE_NOOP("Estadisticas", "Reparto de los puntos")),
+                  {Tr(QT_TRANSLATE_NOOP("Estadisticas", "Punto")), Tr(QT_TRANSLATE_NOOP("Estadisticas", "A favor")),
+                   Tr(QT_TRANSLATE_NOOP("Estadisticas", "A favor (%)")),
+                   Tr(QT_TRANSLATE_NOOP("Estadisticas", "En contra")),
+                   Tr(QT_TRANSLATE_NOOP("Estadisticas", "En contra (%)"))});
 
   grafico_ = new QChartView(this);
   grafico_->setObjectName(QStringLiteral("grafico"));
   grafico_->setRenderHint(QPainter::Antialiasing);
   grafico_->setMinimumSize(560, 260);
-  grafico_->setAccessibleName(QStringLiteral("Gráfico de las partidas"));
+  grafico_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Gráfico de las partidas")));
 
-  exportar_ = new QPushButton(QStringLiteral("Exportar"), this);
+  exportar_ = new QPushButton(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Exportar")), this);
   exportar_->setObjectName(QStringLiteral("cmdExportar"));
-  borrar_ = new QPushButton(QStringLiteral("Borrar"), this);
+  borrar_ = new QPushButton(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Borrar")), this);
   borrar_->setObjectName(QStringLiteral("cmdBorrar"));
-  cerrar_ = new QPushButton(QStringLiteral("Cerrar"), this);
+  cerrar_ = new QPushButton(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Cerrar")), this);
   cerrar_->setObjectName(QStringLiteral("cmdCerrar"));
   for (QPushButton* b : {exportar_, borrar_, cerrar_}) {
     b->setFocusPolicy(Qt::StrongFocus);
@@ -106,7 +113,7 @@ EstadisticasFrm::EstadisticasFrm(DatosEstadisticas datos, QWidget* parent)
   connect(cerrar_, &QPushButton::clicked, this, &QDialog::accept);
 
   auto titulo = [this](const char* texto, QWidget* para) {
-    auto* l = new QLabel(QString::fromUtf8(texto), this);
+    auto* l = new QLabel(Tr(texto), this);
     l->setTextFormat(Qt::PlainText);
     QFont f = l->font();
     f.setBold(true);
@@ -121,10 +128,10 @@ EstadisticasFrm::EstadisticasFrm(DatosEstadisticas datos, QWidget* parent)
   botones->addStretch(1);
   botones->addWidget(cerrar_);
   auto* todo = new QVBoxLayout(this);
-  todo->addWidget(titulo("Partidas por nivel", niveles_));
+  todo->addWidget(titulo(QT_TRANSLATE_NOOP("Estadisticas", "Partidas por nivel"), niveles_));
   todo->addWidget(niveles_);
   todo->addWidget(rachas_);
-  todo->addWidget(titulo("Reparto de los puntos", puntos_));
+  todo->addWidget(titulo(QT_TRANSLATE_NOOP("Estadisticas", "Reparto de los puntos"), puntos_));
   todo->addWidget(puntos_);
   todo->addWidget(grafico_, 1);
   todo->addLayout(botones);
@@ -137,9 +144,9 @@ EstadisticasFrm::EstadisticasFrm(DatosEstadisticas datos, QWidget* parent)
 
   if (!archivoExportar) {
     archivoExportar = [this] {
-      return QFileDialog::getSaveFileName(this, QStringLiteral("Exportar el historial"),
+      return QFileDialog::getSaveFileName(this, Tr(QT_TRANSLATE_NOOP("Estadisticas", "Exportar el historial")),
                                           QStringLiteral("estadisticas.csv"),
-                                          QStringLiteral("CSV (*.csv)"));
+                                          Tr(QT_TRANSLATE_NOOP("Estadisticas", "CSV (*.csv)")));
     };
   }
   Muestra();
@@ -148,8 +155,8 @@ EstadisticasFrm::EstadisticasFrm(DatosEstadisticas datos, QWidget* parent)
 void EstadisticasFrm::Muestra() {
   resumen_ = Resume(partidas_);
   LlenaNiveles();
-  rachas_->setText(QStringLiteral("Racha actual: %1 ganadas seguidas. Mejor racha: %2. "
-                                  "Partidas con ayuda: %3.")
+  rachas_->setText(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Racha actual: %1 ganadas seguidas. Mejor racha: %2. "
+                                                        "Partidas con ayuda: %3."))
                        .arg(resumen_.rachaActual)
                        .arg(resumen_.mejorRacha)
                        .arg(resumen_.conAyuda));
@@ -168,7 +175,7 @@ void EstadisticasFrm::LlenaNiveles() {
                     Porcentaje(c.PorcentajeGanadas())});
   };
   for (const Cuenta& c : resumen_.niveles) fila(c.nivel, c);
-  fila(QStringLiteral("Total"), resumen_.total);
+  fila(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Total")), resumen_.total);
   AjustaAlto(niveles_);
 }
 
@@ -185,13 +192,13 @@ void EstadisticasFrm::LlenaPuntos() {
 
 void EstadisticasFrm::LlenaGrafico() {
   auto* chart = new QChart;
-  chart->setTitle(QStringLiteral("Partidas ganadas y puntos por partida"));
+  chart->setTitle(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Partidas ganadas y puntos por partida")));
   auto* tasa = new QLineSeries(chart);
-  tasa->setName(QStringLiteral("Ganadas hasta esa partida (%)"));
+  tasa->setName(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Ganadas hasta esa partida (%)")));
   auto* favor = new QLineSeries(chart);
-  favor->setName(QStringLiteral("Puntos a favor"));
+  favor->setName(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Puntos a favor")));
   auto* contra = new QLineSeries(chart);
-  contra->setName(QStringLiteral("Puntos en contra"));
+  contra->setName(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Puntos en contra")));
   int maxPuntos = 15;
   for (const PuntoSerie& p : resumen_.serie) {
     tasa->append(p.partida, p.porcentaje);
@@ -205,16 +212,16 @@ void EstadisticasFrm::LlenaGrafico() {
   }
 
   auto* ejeX = new QValueAxis(chart);
-  ejeX->setTitleText(QStringLiteral("Partida"));
+  ejeX->setTitleText(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Partida")));
   ejeX->setLabelFormat(QStringLiteral("%d"));
   ejeX->setRange(1, std::max<int>(2, static_cast<int>(resumen_.serie.size())));
   ejeX->setTickCount(std::min<int>(11, std::max<int>(2, static_cast<int>(resumen_.serie.size()))));
   auto* ejePorcentaje = new QValueAxis(chart);
-  ejePorcentaje->setTitleText(QStringLiteral("Ganadas (%)"));
+  ejePorcentaje->setTitleText(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Ganadas (%)")));
   ejePorcentaje->setRange(0, 100);
   ejePorcentaje->setLabelFormat(QStringLiteral("%d"));
   auto* ejePuntos = new QValueAxis(chart);
-  ejePuntos->setTitleText(QStringLiteral("Puntos"));
+  ejePuntos->setTitleText(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Puntos")));
   ejePuntos->setRange(0, maxPuntos + 1);
   ejePuntos->setLabelFormat(QStringLiteral("%d"));
   chart->addAxis(ejeX, Qt::AlignBottom);
@@ -232,7 +239,8 @@ void EstadisticasFrm::LlenaGrafico() {
 
   const PuntoSerie ultimo = resumen_.serie.empty() ? PuntoSerie{} : resumen_.serie.back();
   grafico_->setAccessibleDescription(
-      QStringLiteral("%1 partidas; ganadas hasta la última: %2; puntos de la última: %3 a %4.")
+      Tr(QT_TRANSLATE_NOOP("Estadisticas",
+                           "%1 partidas; ganadas hasta la última: %2; puntos de la última: %3 a %4."))
           .arg(resumen_.serie.size())
           .arg(Porcentaje(ultimo.porcentaje))
           .arg(ultimo.puntosFavor)

@@ -30,13 +30,23 @@
 
 namespace quelva {
 
-const QString preferenciasfrm::kFiltroReverso = QStringLiteral("Imagenes (*.jpg *.bmp *.png)");
+namespace {
+
+// Under the dialog's own context, shown in the player's language where used.
+constexpr const char* kTextoFiltroReverso =
+    QT_TRANSLATE_NOOP("quelva::preferenciasfrm", "Imagenes (*.jpg *.bmp *.png)");
 // Programs here have no telling extension, so "Programas" lists every file;
 // scripts get their own entry because they are what people usually pick.
-const QString preferenciasfrm::kFiltroAplicacion =
-    QStringLiteral("Programas (*);;Guiones (*.sh *.py);;Todos (*)");
-const QString preferenciasfrm::kAvisoReverso =
-    QStringLiteral("Este cambio tendra efecto cuando reinicie el juego");
+constexpr const char* kTextoFiltroAplicacion =
+    QT_TRANSLATE_NOOP("quelva::preferenciasfrm", "Programas (*);;Guiones (*.sh *.py);;Todos (*)");
+constexpr const char* kTextoAvisoReverso =
+    QT_TRANSLATE_NOOP("quelva::preferenciasfrm", "Este cambio tendra efecto cuando reinicie el juego");
+
+}  // namespace
+
+const QString preferenciasfrm::kFiltroReverso = QString::fromUtf8(kTextoFiltroReverso);
+const QString preferenciasfrm::kFiltroAplicacion = QString::fromUtf8(kTextoFiltroAplicacion);
+const QString preferenciasfrm::kAvisoReverso = QString::fromUtf8(kTextoAvisoReverso);
 
 namespace {
 
@@ -188,7 +198,8 @@ void preferenciasfrm::ArmaJuego(QWidget* pagina) {
   cboNivel_->setObjectName(QStringLiteral("cboNivel"));
   cboNivel_->setGeometry(RectTw(2520, 240, 2775, 375));
   // In the order of the levels' names, so the index is the level.
-  for (const char* n : {"Clásico", "Intermedio", "Experto"}) cboNivel_->addItem(QString::fromUtf8(n));
+  for (const char* n : {QT_TR_NOOP("Clásico"), QT_TR_NOOP("Intermedio"), QT_TR_NOOP("Experto")})
+    cboNivel_->addItem(tr(n));
   const QString cuando = tr("Se aplica desde la próxima jugada de la computadora");
   cboNivel_->setToolTip(cuando);
   cboNivel_->setAccessibleName(etiqueta->text());
@@ -319,7 +330,7 @@ void preferenciasfrm::EligeColor(QLabel* muestra, Color& valor) {
 
 void preferenciasfrm::EligeAplicacion() {
   const QString ruta = selectorArchivo_(this, CarpetaInicial(aplicacion_, QDir::homePath()),
-                                        kFiltroAplicacion);
+                                        tr(kTextoFiltroAplicacion));
   if (ruta.isEmpty()) return;
   aplicacion_ = ruta;
   PonRuta(Label5_, aplicacion_);
@@ -327,12 +338,12 @@ void preferenciasfrm::EligeAplicacion() {
 
 void preferenciasfrm::EligeReverso() {
   const QString carpeta = CarpetaInicial(reverso_, QString::fromStdString(juego_.Carpeta()));
-  const QString ruta = selectorArchivo_(this, carpeta, kFiltroReverso);
+  const QString ruta = selectorArchivo_(this, carpeta, tr(kTextoFiltroReverso));
   if (ruta.isEmpty()) return;
   reverso_ = ruta;
   PonRuta(Label8_, reverso_);
   MuestraReverso();
-  juego_.io().MsgBox(kAvisoReverso.toStdString(), Botones::Aceptar, Icono::Ninguno, "");
+  juego_.io().MsgBox(tr(kTextoAvisoReverso).toStdString(), Botones::Aceptar, Icono::Ninguno, "");
 }
 
 void preferenciasfrm::Default() {

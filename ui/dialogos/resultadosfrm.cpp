@@ -22,10 +22,19 @@ struct Fila {
   int arriba;             // twips
 };
 
+// Captions and row names are translated under the dialog's own context
+// where they are shown.
 constexpr Fila kFilas[] = {
-    {"CARTAS", "cartas", "Cartas", 720}, {"OROS", "oros", "Oros", 1080},
-    {"SIETES", "sietes", "Sietes", 1440}, {"VELO", "velo", "Velo", 1800},
-    {"QUELVA", "quelva", "Quelva", 2160},
+    {QT_TRANSLATE_NOOP("quelva::Resultadosfrm", "CARTAS"), "cartas",
+     QT_TRANSLATE_NOOP("quelva::Resultadosfrm", "Cartas"), 720},
+    {QT_TRANSLATE_NOOP("quelva::Resultadosfrm", "OROS"), "oros",
+     QT_TRANSLATE_NOOP("quelva::Resultadosfrm", "Oros"), 1080},
+    {QT_TRANSLATE_NOOP("quelva::Resultadosfrm", "SIETES"), "sietes",
+     QT_TRANSLATE_NOOP("quelva::Resultadosfrm", "Sietes"), 1440},
+    {QT_TRANSLATE_NOOP("quelva::Resultadosfrm", "VELO"), "velo",
+     QT_TRANSLATE_NOOP("quelva::Resultadosfrm", "Velo"), 1800},
+    {QT_TRANSLATE_NOOP("quelva::Resultadosfrm", "QUELVA"), "quelva",
+     QT_TRANSLATE_NOOP("quelva::Resultadosfrm", "Quelva"), 2160},
 };
 
 constexpr int kLineas[] = {1200, 3120, 5520};  // column rules, twips
@@ -94,7 +103,7 @@ Resultadosfrm::Resultadosfrm(QWidget* parent)
   const QFont fuenteFila = FuenteSans(9.75, QFont::Bold);
   const QFont fuenteValor = FuenteSerif(11.25, QFont::Bold);
   for (std::size_t f = 0; f < std::size(kFilas); ++f) {
-    auto* h = new EtiquetaPlana(QString::fromLatin1(kFilas[f].cabecera), caja);
+    auto* h = new EtiquetaPlana(tr(kFilas[f].cabecera), caja);
     h->setObjectName(QStringLiteral("Label%1").arg(13 + static_cast<int>(f)));
     h->setGeometry(RectTw(0, kFilas[f].arriba, 975, 255));
     h->setFont(fuenteFila);
@@ -152,7 +161,7 @@ void Resultadosfrm::Resultados(const Matriz& matriz, const QString& nombre) {
       const QString valor = QString::number(matriz[f][c]);
       valores_[f][c]->setText(valor);
       valores_[f][c]->setAccessibleName(
-          QStringLiteral("%1 %2: %3").arg(QLatin1String(kFilas[f].accesible), quien[c], valor));
+          QStringLiteral("%1 %2: %3").arg(tr(kFilas[f].accesible), quien[c], valor));
     }
   }
 }

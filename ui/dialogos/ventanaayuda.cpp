@@ -17,7 +17,7 @@ namespace quelva {
 
 namespace {
 
-const QString kTituloPorDefecto = QStringLiteral("Ayuda de Quelva");
+constexpr const char* kTituloPorDefecto = QT_TRANSLATE_NOOP("quelva::VentanaAyuda", "Ayuda de Quelva");
 
 // Beyond this a help page or its picture is not read.
 constexpr long long kTamanioAyudaMax = 16LL * 1024 * 1024;
@@ -42,7 +42,7 @@ class NavegadorAyuda : public QTextBrowser {
 
 VentanaAyuda::VentanaAyuda(QWidget* principal) : QMainWindow(principal, Qt::Window) {
   setObjectName(QStringLiteral("VentanaAyuda"));
-  setWindowTitle(kTituloPorDefecto);
+  setWindowTitle(tr(kTituloPorDefecto));
   resize(720, 600);
 
   navegador_ = new NavegadorAyuda(this);
@@ -84,7 +84,7 @@ void VentanaAyuda::Abre(const QString& ruta) {
 
 void VentanaAyuda::PoneTitulo() {
   const QString t = navegador_->documentTitle();
-  setWindowTitle(t.isEmpty() ? kTituloPorDefecto : t);
+  setWindowTitle(t.isEmpty() ? tr(kTituloPorDefecto) : t);
 }
 
 void AbreAyuda(QWidget* principal, const QString& ruta) {
