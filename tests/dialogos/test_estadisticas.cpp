@@ -138,6 +138,32 @@ TEST_F(Ventana, ChartsTheWinRateAndThePointsOfEachMatch) {
   EXPECT_FALSE(vista->accessibleName().isEmpty());
 }
 
+// Until a match has been played there is nothing to chart: a sentence
+// stands in the chart's place, and the chart comes back with the first match.
+TEST_F(Ventana, WithNoMatchASentenceStandsInForTheChart) {
+  const auto w = Abre();
+  ASSERT_NE(w, nullptr);
+  auto* vista = w->findChild<QChartView*>(QStringLiteral("grafico"));
+  auto* frase = w->findChild<QLabel*>(QStringLiteral("lblSinPartidas"));
+  ASSERT_NE(vista, nullptr);
+  ASSERT_NE(frase, nullptr);
+  EXPECT_FALSE(vista->isHidden());
+  EXPECT_TRUE(frase->isHidden());
+
+  io.respuestas.push_back(Respuesta::Si);
+  w->findChild<QPushButton*>(QStringLiteral("cmdBorrar"))->click();
+  ASSERT_EQ(Total(*w), QStringLiteral("0"));
+  EXPECT_TRUE(vista->isHidden());
+  EXPECT_FALSE(frase->isHidden());
+  EXPECT_FALSE(frase->text().isEmpty());
+
+  partidas.clear();
+  const auto vacia = Abre();
+  ASSERT_NE(vacia, nullptr);
+  EXPECT_TRUE(vacia->findChild<QChartView*>(QStringLiteral("grafico"))->isHidden());
+  EXPECT_FALSE(vacia->findChild<QLabel*>(QStringLiteral("lblSinPartidas"))->isHidden());
+}
+
 TEST_F(Ventana, ExportsTheHistoryAsCsv) {
   const auto w = Abre();
   ASSERT_NE(w, nullptr);

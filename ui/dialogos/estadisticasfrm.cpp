@@ -95,6 +95,18 @@ EstadisticasFrm::EstadisticasFrm(DatosEstadisticas datos, QWidget* parent)
   grafico_->setRenderHint(QPainter::Antialiasing);
   grafico_->setMinimumSize(560, 260);
   grafico_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Gráfico de las partidas")));
+  // Axes with no line on them tell nothing: until a match is over, a
+  // sentence says what will be there.
+  sinPartidas_ = new QLabel(
+      Tr(QT_TRANSLATE_NOOP("Estadisticas", "Todavía no terminó ninguna partida. Al terminar la primera, aquí se "
+                                           "verán las partidas ganadas y los puntos de cada una.")),
+      this);
+  sinPartidas_->setObjectName(QStringLiteral("lblSinPartidas"));
+  sinPartidas_->setTextFormat(Qt::PlainText);
+  sinPartidas_->setWordWrap(true);
+  sinPartidas_->setAlignment(Qt::AlignCenter);
+  sinPartidas_->setMinimumHeight(grafico_->minimumHeight());
+  sinPartidas_->setFrameShape(QFrame::StyledPanel);
 
   exportar_ = new QPushButton(Tr(QT_TRANSLATE_NOOP("Estadisticas", "Exportar")), this);
   exportar_->setObjectName(QStringLiteral("cmdExportar"));
@@ -134,6 +146,7 @@ EstadisticasFrm::EstadisticasFrm(DatosEstadisticas datos, QWidget* parent)
   todo->addWidget(titulo(QT_TRANSLATE_NOOP("Estadisticas", "Reparto de los puntos"), puntos_));
   todo->addWidget(puntos_);
   todo->addWidget(grafico_, 1);
+  todo->addWidget(sinPartidas_, 1);
   todo->addLayout(botones);
   setTabOrder(niveles_, puntos_);
   setTabOrder(puntos_, grafico_);
@@ -163,6 +176,8 @@ void EstadisticasFrm::Muestra() {
   rachas_->setAccessibleName(rachas_->text());
   LlenaPuntos();
   LlenaGrafico();
+  grafico_->setVisible(!resumen_.serie.empty());
+  sinPartidas_->setVisible(resumen_.serie.empty());
   borrar_->setEnabled(!partidas_.empty());
   exportar_->setEnabled(!partidas_.empty());
 }

@@ -55,6 +55,7 @@ class EstadisticasFrm : public QDialog {
   QLabel* rachas_;
   QTableWidget* puntos_;
   QChartView* grafico_;
+  QLabel* sinPartidas_;  // in the chart's place until a match has been played
   QPushButton* exportar_;
   QPushButton* borrar_;
   QPushButton* cerrar_;
