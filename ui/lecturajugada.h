@@ -39,11 +39,11 @@ struct Suceso {
   TipoSuceso tipo = TipoSuceso::Jugada;
   reglas::Lado lado = reglas::Lado::Cpu;  // who played, took or collected
   reglas::Carta carta = 0;                // the card dropped, or taken with
-  std::vector<reglas::Carta> tomadas;     // table cards taken or collected, by position
+  std::vector<reglas::Carta> tomadas{};   // table cards taken or collected, by position
   bool quelva = false;                    // the take left the table empty
   bool nadie = false;                     // collected with nobody having taken yet
   // The cards as they moved on the board, for a view that shows them going.
-  std::vector<Movimiento> movimientos;
+  std::vector<Movimiento> movimientos{};
 };
 
 std::vector<Suceso> LeeSucesos(const reglas::Estado& antes, const reglas::Estado& despues);

@@ -237,7 +237,9 @@ TEST(Tablero, APictureIsFoundAgainAmongMany) {
     t.PonerPicture(r, rutas[k]);
     ASSERT_EQ(t.Picture(r), rutas[k]);
     const int d = t.Img(r).Dibujo;
-    if (lugar[k] >= 0) EXPECT_EQ(d, lugar[k]) << rutas[k];
+    if (lugar[k] >= 0) {
+      EXPECT_EQ(d, lugar[k]) << rutas[k];
+    }
     lugar[k] = d;
   };
   for (std::size_t k = 0; k < 120; ++k) pon(k, ranuras[k % ranuras.size()]);
