@@ -29,12 +29,15 @@
 #include "cacheimagenes.h"
 #include "dialogoarchivo.h"
 #include "filtroteclas.h"
+#include "frases_revision.h"
 #include "fondo.h"
 #include "lienzo.h"
 #include "marcomesa.h"
 #include "porque.h"
 #include "qtinteraccion.h"
 #include "revisionmano.h"
+#include "revision.h"
+#include "vista.h"
 #include "cartawidget.h"
 #include "ruta.h"
 #include "rutabytes.h"
@@ -337,6 +340,10 @@ void VentanaPlaying::Pista() {
     for (int p = 0; p < juego_.tablero().CantMesa(); ++p)
       if ((j->mesa >> p) & 1) marcas.push_back(Mesa(p));
     PonerPista(std::move(marcas));
+    // The outlines in words, where a screen reader speaks them.
+    const reglas::Vista v = reglas::VistaDe(EstadoDe(juego_), reglas::Lado::Humano, juego_.historia());
+    anunciador_->Anuncia(QCoreApplication::translate("Tablero", "Pista: %1")
+                             .arg(QString::fromStdString(textos::Jugada(niveles::Dicha(v, *j)))));
   });
 }
 

@@ -104,6 +104,35 @@ TEST_F(Accesible, TheComputersMovesAreSaidWhereAScreenReaderHearsThem) {
   EXPECT_EQ(a->cuenta(), dichas + 1);
 }
 
+// The hint outlines its cards and says its move in words too: a player who
+// cannot see the outlines hears it.
+TEST_F(Accesible, TheHintIsSaidInWordsAsWellAsOutlined) {
+  struct Caso {
+    std::vector<std::pair<Ranura, int>> cartas;
+    std::vector<Ranura> marcas;
+    const char* dicha;
+  };
+  const Caso kCasos[] = {
+      // The only take there is: the king with the 5 sweeps the table.
+      {{{Humano(0), Oro(10)}, {Mesa(0), Copa(5)}, {Cpu(0), Copa(9)}},
+       {Humano(0), Mesa(0)},
+       "Pista: levantar el 5 de copas con el rey de oros (quelva)"},
+      // Nothing to take: a drop.
+      {{{Humano(0), Espada(2)}, {Mesa(0), Copa(10)}, {Cpu(0), Copa(9)}},
+       {Humano(0)},
+       "Pista: tirar el 2 de espadas"},
+  };
+  for (const Caso& c : kCasos) {
+    Vacia();
+    for (const auto& [r, carta] : c.cartas) Pon(r, carta);
+    juego->quelva().aTurno(1);
+    ventana->Pista();
+    EXPECT_EQ(ventana->MarcasPista(), c.marcas) << c.dicha;
+    for (Ranura r : c.marcas) EXPECT_TRUE(Carta(r)->pista()) << c.dicha;
+    EXPECT_EQ(ventana->anunciador()->ultimo().toStdString(), c.dicha);
+  }
+}
+
 TEST_F(Accesible, TabAndTheArrowsMoveBetweenTheCardsSpaceSelects) {
   Vacia();
   Pon(Humano(0), Oro(10));
