@@ -64,12 +64,21 @@ std::vector<Suceso> LeeSucesos(const Estado& antes, const Estado& despues) {
   std::vector<Suceso> r;
   const bool puntajeBaja = despues.puntaje[0] < antes.puntaje[0] || despues.puntaje[1] < antes.puntaje[1];
   const bool puntajeSube = despues.puntaje != antes.puntaje && !puntajeBaja;
-  bool pilasVuelven = false;
-  for (Lado l : kLados) pilasVuelven = pilasVuelven || (PilaOVacio(antes, l) & ~PilaOVacio(despues, l)) != 0;
+  // In play a card only leaves the deck for a hand or the table, a hand for
+  // the table or a pile, the table for a pile. One that goes any other way
+  // (out of a pile, back into the deck, into a hand from anywhere but the
+  // deck) was dealt again: a new hand, or a new match, which can begin
+  // before anybody has taken anything.
+  const Cartas mazoAntes = reglas::Resto(antes);
+  bool otraVez = (reglas::Resto(despues) & ~mazoAntes) != 0;
+  for (Lado l : kLados) {
+    otraVez = otraVez || (PilaOVacio(antes, l) & ~PilaOVacio(despues, l)) != 0;
+    otraVez = otraVez || (reglas::CartasEnMano(despues, l) & ~reglas::CartasEnMano(antes, l) & ~mazoAntes) != 0;
+  }
 
-  if (puntajeBaja || (pilasVuelven && !puntajeSube)) {
+  if (puntajeBaja || (otraVez && !puntajeSube)) {
     r.push_back({.tipo = TipoSuceso::NuevaPartida});
-  } else if (pilasVuelven) {
+  } else if (otraVez) {
     r.push_back({.tipo = TipoSuceso::NuevaMano});
   } else {
     // Moves: cards that left a hand, and the table cards that went with them.

@@ -192,6 +192,47 @@ TEST(Lectura, ADealAndANewHandAndANewMatch) {
   EXPECT_TRUE(LeeSucesos(a, a).empty());
 }
 
+// A new match started before anybody took a card: nothing comes back from a
+// pile and the score stays at nothing, but cards go back into the deck, or
+// from the table into a hand. That is a new match, not moves.
+TEST(Lectura, ANewMatchBeforeAnyTakeIsNoMove) {
+  Estado a = reglas::EstadoInicial();
+  EnMano(a, Lado::Humano, 0, Oro(1));
+  EnMano(a, Lado::Humano, 1, Basto(7));
+  EnMesa(a, 0, Copa(3));
+  a.turno = 1;
+  struct Caso {
+    const char* que;
+    void (*deal)(Estado&);
+  };
+  const Caso kCasos[] = {
+      // The hand's 7 lies on the new table, the rest went back to the deck.
+      {"back into the deck", [](Estado& e) {
+         e = reglas::EstadoInicial();
+         EnMesa(e, 1, Basto(7));
+         EnMano(e, Lado::Humano, 0, Espada(4));
+       }},
+      // The same cards dealt again, the table's 3 now in the hand.
+      {"from the table into a hand", [](Estado& e) {
+         EnMano(e, Lado::Humano, 2, Copa(3));
+       }},
+  };
+  for (const Caso& c : kCasos) {
+    Estado b = a;
+    c.deal(b);
+    const auto s = LeeSucesos(a, b);
+    ASSERT_FALSE(s.empty()) << c.que;
+    EXPECT_EQ(s[0].tipo, TipoSuceso::NuevaPartida) << c.que;
+    for (const auto& x : s) EXPECT_NE(x.tipo, TipoSuceso::Jugada) << c.que;
+  }
+  // A drop is still a drop.
+  Estado b = a;
+  EnMesa(b, 1, Basto(7));
+  const auto s = LeeSucesos(a, b);
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].tipo, TipoSuceso::Jugada);
+}
+
 TEST(Lectura, WhatAPileHolds) {
   Estado e = reglas::EstadoInicial();
   for (Carta c : {Oro(7), Oro(1), Espada(7), Copa(9)}) APila(e, reglas::Duenio::Cpu, c);

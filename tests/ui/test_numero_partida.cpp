@@ -15,6 +15,7 @@
 #include "carpeta.h"
 #include "comandos.h"
 #include "controlpartida.h"
+#include "estado_juego.h"
 #include "guion.h"
 #include "historial.h"
 #include "jugadasvisibles.h"
@@ -189,6 +190,40 @@ TEST_F(Numerada, ASavedGameTakesItsNumberAndDrawsBackWithIt) {
   ventana.comandos().OtraVez();
   ASSERT_EQ(io.cajas.size(), 1u);
   EXPECT_EQ(io.cajas[0].icono, Icono::Informacion);
+}
+
+// A match begun again before anybody has taken a card leaves no move of
+// the one before it in the side column: nothing comes back from a pile and
+// the score stays at nothing, but the cards dealt again are no move.
+TEST_F(Numerada, AMatchBegunAgainBeforeAnyTakeShowsNoMoveOfTheOldOne) {
+  vista::JugadasVisibles& j = *ventana.jugadas();
+  io.alPausar = [&j] { j.seguimiento().Mira(); };
+  juego.Load();
+  j.seguimiento().Mira();
+  auto sinTomas = [&] {
+    const reglas::Estado e = EstadoDe(juego);
+    return reglas::Pila(e, reglas::Lado::Cpu) == 0 && reglas::Pila(e, reglas::Lado::Humano) == 0;
+  };
+  // The first match number where the player leads, drops, and the computer
+  // answers with a drop too.
+  bool hallada = false;
+  for (int numero = 1; numero <= 200 && !hallada; ++numero) {
+    azar.PideNumero(numero);
+    ventana.comandos().Nuevo();
+    j.seguimiento().Mira();
+    if (juego.quelva().Turno() != 1) continue;
+    juego.Juega(Humano(0));
+    j.seguimiento().Mira();
+    hallada = sinTomas() && juego.quelva().Turno() == 1;
+  }
+  ASSERT_TRUE(hallada);
+  ASSERT_FALSE(j.Ultima()->Humano()->text().isEmpty());
+  ASSERT_FALSE(j.Ultima()->Cpu()->text().isEmpty());
+  ventana.comandos().OtraVez();
+  j.seguimiento().Mira();
+  EXPECT_TRUE(j.Ultima()->Humano()->text().isEmpty()) << j.Ultima()->Humano()->text().toStdString();
+  EXPECT_TRUE(j.Ultima()->Cpu()->text().isEmpty()) << j.Ultima()->Cpu()->text().toStdString();
+  EXPECT_EQ(j.seguimiento().NumeroMano(), 1);
 }
 
 // Opening a saved game tells no move: the match on the board before it and
