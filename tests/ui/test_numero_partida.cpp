@@ -63,6 +63,15 @@ class Numerada : public ::testing::Test {
     s.archivoAbrir = [this] { return archivo; };
   }
   QString Panel() { return ventana.StatusBar1()->Panel(1)->text(); }
+  // Starts the program with the side column reading the board as the window
+  // does: at every pause, and after each call here.
+  vista::JugadasVisibles& EmpiezaLeyendo() {
+    vista::JugadasVisibles& j = *ventana.jugadas();
+    io.alPausar = [&j] { j.seguimiento().Mira(); };
+    juego.Load();
+    j.seguimiento().Mira();
+    return j;
+  }
   std::vector<std::string> Mazo() {
     std::vector<std::string> v;
     for (int k = 1; k <= 40; ++k) v.push_back(juego.naipe().Mazo_Duenio(k));
@@ -196,10 +205,7 @@ TEST_F(Numerada, ASavedGameTakesItsNumberAndDrawsBackWithIt) {
 // the one before it in the side column: nothing comes back from a pile and
 // the score stays at nothing, but the cards dealt again are no move.
 TEST_F(Numerada, AMatchBegunAgainBeforeAnyTakeShowsNoMoveOfTheOldOne) {
-  vista::JugadasVisibles& j = *ventana.jugadas();
-  io.alPausar = [&j] { j.seguimiento().Mira(); };
-  juego.Load();
-  j.seguimiento().Mira();
+  vista::JugadasVisibles& j = EmpiezaLeyendo();
   auto sinTomas = [&] {
     const reglas::Estado e = EstadoDe(juego);
     return reglas::Pila(e, reglas::Lado::Cpu) == 0 && reglas::Pila(e, reglas::Lado::Humano) == 0;
@@ -230,11 +236,7 @@ TEST_F(Numerada, AMatchBegunAgainBeforeAnyTakeShowsNoMoveOfTheOldOne) {
 // the one loaded are not one move apart, and nothing of the first is shown
 // as if it had led to the second.
 TEST_F(Numerada, AnOpenedGameTellsNoMoveThatLedToIt) {
-  vista::JugadasVisibles& j = *ventana.jugadas();
-  // As in the window, the board is read at every pause.
-  io.alPausar = [&j] { j.seguimiento().Mira(); };
-  juego.Load();
-  j.seguimiento().Mira();
+  vista::JugadasVisibles& j = EmpiezaLeyendo();
   auto juegaUnPoco = [&] {
     for (int jugadas = 0; jugadas < 4; ++jugadas) {
       int i = 0;
