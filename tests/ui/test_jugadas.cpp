@@ -35,6 +35,15 @@ class Jugadas : public JuegoVentana {
     io.alPausar = [this] { J().seguimiento().Mira(); };
   }
   vista::JugadasVisibles& J() { return *ventana->jugadas(); }
+  // The deck dealt out and one card left to each player: the player's drop
+  // and the computer's answer end the hand.
+  void UltimasCartasDeLaMano() {
+    Vacia();
+    Pon(Humano(0), Espada(2));
+    Pon(Cpu(0), Copa(3));
+    Pon(Mesa(0), Oro(4));
+    juego->naipe().aRepartidas(40);
+  }
 };
 
 TEST_F(Jugadas, TheSideColumnSitsBesideTheBoardInsideTheWindow) {
@@ -133,11 +142,7 @@ TEST_F(Jugadas, ThePilesTheDeckAndTheHandNumber) {
 // While the count of a hand shows, the hand is over: its number stays and
 // no deck of forty cards is announced.
 TEST_F(Jugadas, ACountedHandIsOverNotAboutToBeDealt) {
-  Vacia();
-  Pon(Humano(0), Espada(2));
-  Pon(Cpu(0), Copa(3));
-  Pon(Mesa(0), Oro(4));
-  juego->naipe().aRepartidas(40);
+  UltimasCartasDeLaMano();
   QString durante;
   io.alResultados = [&](const Matriz&) {
     J().seguimiento().Mira();
@@ -151,11 +156,7 @@ TEST_F(Jugadas, ACountedHandIsOverNotAboutToBeDealt) {
 // Once the next hand is dealt, the last moves told are of that hand: the
 // counted hand's moves are not left standing beside cards no longer there.
 TEST_F(Jugadas, TheNextHandStartsWithNoMovesOfTheOneCounted) {
-  Vacia();
-  Pon(Humano(0), Espada(2));
-  Pon(Cpu(0), Copa(3));
-  Pon(Mesa(0), Oro(4));
-  juego->naipe().aRepartidas(40);
+  UltimasCartasDeLaMano();
   QString cpuAlContar, humanoAlContar;
   io.alResultados = [&](const Matriz&) {
     J().seguimiento().Mira();
